@@ -1,0 +1,4 @@
+#include "cindervalelocal.h"
+
+cindervalelocal::cindervalelocal(QObject* parent) : QObject(parent) {}
+void cindervalelocal::start() {}
