@@ -22,10 +22,18 @@ public:
     virtual std::string_view entityName() const = 0;
     // The type's properties in declared order.
     virtual std::span<const PropertyInfo> properties() const = 0;
+    // Position of a property by exact name, or -1.
+    virtual int propertyIndex(std::string_view name) const = 0;
     // Public read and write by position in properties(); the write takes a value of the
     // property's kind (an absent value for an absent text, date or object).
     virtual Value readProperty(std::size_t index) const = 0;
     virtual void writeProperty(std::size_t index, const Value& value) = 0;
+};
+
+// A record class as the operation tables name it: its entity name and a factory.
+struct RecordType {
+    std::string_view entityName;
+    RecordPtr (*create)();
 };
 
 }  // namespace cvl
