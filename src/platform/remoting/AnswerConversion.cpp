@@ -1,0 +1,215 @@
+#include "platform/remoting/AnswerConversion.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace cvl {
+namespace {
+
+// How a wire value becomes a property's value:
+//
+//  property | wire value                      | stored
+//  ---------+---------------------------------+-----------------------------------------------
+//  int      | int32                           | as is
+//           | double, whole and in int32 range| that integer
+//           | bool                            | 1 or 0
+//           | text, a whole decimal integer   | that integer ("42", "-7"; no blanks, no "+")
+//           |   in int32 range                |
+//           | anything else, null, undefined  | 0
+//  Number   | double                          | as is
+//           | int32                           | the same number
+//           | bool                            | 1 or 0
+//           | text that is wholly a number    | that number ("2.5", "-1e3")
+//           | anything else, null, undefined  | NaN
+//  String   | text                            | as is
+//           | int32                           | decimal text ("42")
+//           | double                          | shortest text; whole numbers without ".0"
+//           |                                 | ("3", "0.1", "NaN", "Infinity")
+//           | bool                            | "true" or "false"
+//           | anything else, null, undefined  | absent
+//  Date     | date                            | the same date object
+//           | anything else, null, undefined  | absent
+//  Object   | any value                       | as is (the same object)
+
+bool wholeInt32(double d, std::int32_t& out) {
+    if (!(d >= -2147483648.0 && d <= 2147483647.0)) return false;  // NaN fails too
+    if (std::trunc(d) != d) return false;
+    out = static_cast<std::int32_t>(d);
+    return true;
+}
+
+std::int32_t toInt(const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Int: return *v.get<std::int32_t>();
+    case Value::Kind::Number: {
+        std::int32_t i = 0;
+        return wholeInt32(*v.get<double>(), i) ? i : 0;
+    }
+    case Value::Kind::Bool: return *v.get<bool>() ? 1 : 0;
+    case Value::Kind::Text: {
+        const std::string& s = *v.text();
+        std::int32_t i = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
+        return (ec == std::errc() && end == s.data() + s.size() && !s.empty()) ? i : 0;
+    }
+    default: return 0;
+    }
+}
+
+double toNumber(const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Number: return *v.get<double>();
+    case Value::Kind::Int: return *v.get<std::int32_t>();
+    case Value::Kind::Bool: return *v.get<bool>() ? 1.0 : 0.0;
+    case Value::Kind::Text: {
+        const std::string& s = *v.text();
+        double d = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return d;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+std::string numberText(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    if (d == 0) return "0";  // -0 too
+    char buf[32];
+    std::to_chars_result r;
+    if (std::trunc(d) == d && std::fabs(d) < 1e21) r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+    else r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+}
+
+Value toText(const Value& v) {
+    switch (v.kind()) {
+    case Value::Kind::Text: return v;
+    case Value::Kind::Int: return Value(std::to_string(*v.get<std::int32_t>()));
+    case Value::Kind::Number: return Value(numberText(*v.get<double>()));
+    case Value::Kind::Bool: return Value(*v.get<bool>() ? "true" : "false");
+    default: return Value(Null{});
+    }
+}
+
+// Whether the wire value already has the property's kind and can be written as it is.
+bool fits(PropertyKind kind, const Value& v) {
+    switch (kind) {
+    case PropertyKind::Int: return v.is<std::int32_t>();
+    case PropertyKind::Number: return v.is<double>();
+    case PropertyKind::String: return v.is<std::string>() || v.isNull();
+    case PropertyKind::Date: return v.is<DatePtr>() || v.isNull();
+    case PropertyKind::Object: return true;
+    }
+    return false;
+}
+
+// Fills records of one type. The member-name -> property mapping is worked out once and
+// reused while the objects keep the same member names in the same order (an AMF3 reply
+// names its traits once, so all its objects of one class have the same members).
+class RecordFiller {
+public:
+    explicit RecordFiller(const RecordType& type) : type_(type) {}
+
+    RecordPtr make(const Object& object) {
+        RecordPtr record = type_.create();
+        if (!record) throw AnswerConversionError("cannot create a record of " + std::string(type_.entityName));
+        if (properties_.empty()) properties_ = record->properties();
+        const auto& members = object.members;
+        if (!sameNames(members)) map(*record, members);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            int index = indices_[i];
+            if (index < 0) continue;
+            const Value& v = members[i].second;
+            PropertyKind kind = properties_[index].kind;
+            if (fits(kind, v)) record->writeProperty(index, v);
+            else record->writeProperty(index, convertToKind(kind, v));
+        }
+        return record;
+    }
+
+private:
+    bool sameNames(const std::vector<std::pair<std::string, Value>>& members) const {
+        if (members.size() != names_.size()) return false;
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members[i].first != names_[i]) return false;
+        return true;
+    }
+
+    void map(const ValueObject& record, const std::vector<std::pair<std::string, Value>>& members) {
+        names_.clear();
+        indices_.clear();
+        for (const auto& [name, value] : members) {
+            names_.push_back(name);
+            indices_.push_back(record.propertyIndex(name));
+        }
+    }
+
+    const RecordType& type_;
+    std::span<const PropertyInfo> properties_;
+    std::vector<std::string> names_;
+    std::vector<int> indices_;
+};
+
+bool isRecordOf(const Value& v, const RecordType& type) {
+    const RecordPtr* r = v.get<RecordPtr>();
+    return r && *r && (*r)->entityName() == type.entityName;
+}
+
+}  // namespace
+
+Value convertToKind(PropertyKind kind, const Value& value) {
+    switch (kind) {
+    case PropertyKind::Int: return Value(toInt(value));
+    case PropertyKind::Number: return Value(toNumber(value));
+    case PropertyKind::String: return toText(value);
+    case PropertyKind::Date: return value.is<DatePtr>() ? value : Value(Null{});
+    case PropertyKind::Object: return value;
+    }
+    return value;
+}
+
+RecordPtr makeRecord(const RecordType& type, const Object& object) {
+    return RecordFiller(type).make(object);
+}
+
+Value convertAnswer(const Answer& declared, const Value& answer) {
+    switch (declared.kind) {
+    case Answer::Kind::Undeclared: return answer;
+    case Answer::Kind::Int: return Value(toInt(answer));
+    case Answer::Kind::One: {
+        if (answer.isAbsent()) return Value(Null{});
+        if (isRecordOf(answer, *declared.type)) return answer;
+        const ObjectPtr* o = answer.get<ObjectPtr>();
+        if (!o || !*o) throw AnswerConversionError("expected one " + std::string(declared.type->entityName));
+        return Value(makeRecord(*declared.type, **o));
+    }
+    case Answer::Kind::ListOf: {
+        const ListPtr* l = answer.get<ListPtr>();
+        if (!l || !*l) throw AnswerConversionError("expected a list of " + std::string(declared.type->entityName));
+        auto out = std::make_shared<List>();
+        out->items.reserve((*l)->items.size());
+        RecordFiller filler(*declared.type);
+        for (const Value& element : (*l)->items) {
+            if (element.isAbsent()) continue;
+            if (isRecordOf(element, *declared.type)) {
+                out->items.push_back(element);
+                continue;
+            }
+            const ObjectPtr* o = element.get<ObjectPtr>();
+            if (!o || !*o)
+                throw AnswerConversionError("a list element is not a " + std::string(declared.type->entityName));
+            out->items.emplace_back(filler.make(**o));
+        }
+        return Value(std::move(out));
+    }
+    }
+    return answer;
+}
+
+}  // namespace cvl

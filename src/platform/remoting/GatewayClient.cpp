@@ -1,0 +1,97 @@
+#include "platform/remoting/GatewayClient.h"
+
+#include <stdexcept>
+
+#include "platform/remoting/ManagedStore.h"
+#include "platform/remoting/amf/Amf.h"
+
+namespace cvl {
+namespace {
+
+std::string statusText(const Value& body) {
+    if (const ObjectPtr* o = body.get<ObjectPtr>(); o && *o)
+        for (const char* key : {"faultString", "description", "message"})
+            if (const Value* v = (*o)->find(key); v && v->text()) return *v->text();
+    if (const std::string* s = body.text()) return *s;
+    return "the gateway reported a fault";
+}
+
+}  // namespace
+
+GatewayClient::GatewayClient(std::shared_ptr<Transport> transport) : transport_(std::move(transport)) {}
+
+GatewayClient::~GatewayClient() = default;
+
+const Operation* GatewayClient::operation(std::string_view name) const {
+    for (const auto& op : operations_)
+        if (op.name == name) return &op;
+    return nullptr;
+}
+
+PendingCallPtr GatewayClient::send(std::string_view operationName, std::vector<Value> arguments) {
+    const Operation* found = operation(operationName);
+    if (!found) throw std::invalid_argument("unknown operation " + std::string(operationName));
+    const Operation op = *found;  // the table may change before the reply
+
+    PendingCallPtr call;
+    for (ManagedStore* store : stores_)
+        if (store && (call = store->makePendingCall(op.name, arguments))) break;
+    if (!call) call = std::make_shared<PendingCall>(op.name, arguments);
+
+    const std::uint32_t n = ++lastResponse_;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = amf::encodeRequest(source_ + "." + op.name, "/" + std::to_string(n), arguments);
+    } catch (const std::exception& e) {
+        call->deliverFault(std::string("cannot encode the request: ") + e.what());
+        return call;
+    }
+    std::shared_ptr<Transport> transport = transport_ ? transport_ : Transport::defaultTransport();
+    if (!transport) {
+        call->deliverFault("no transport");
+        return call;
+    }
+    std::weak_ptr<char> alive = alive_;
+    transport->post(endpoint_, contentType, std::move(bytes), [this, alive, call, op, n](HttpReply reply) {
+        if (alive.expired()) {
+            call->deliverFault("the gateway client was discarded before the reply");
+            return;
+        }
+        handleReply(call, op, n, reply);
+    });
+    return call;
+}
+
+void GatewayClient::handleReply(const PendingCallPtr& call, const Operation& op, std::uint32_t n,
+                                const HttpReply& reply) {
+    if (reply.networkError) return call->deliverFault("network error");
+    if (reply.status < 200 || reply.status > 299)
+        return call->deliverFault("HTTP status " + std::to_string(reply.status));
+
+    Value result;
+    try {
+        amf::Packet packet = amf::decodePacket(reply.body);
+        const std::string prefix = "/" + std::to_string(n);
+        const amf::Message* answer = nullptr;
+        bool isFault = false;
+        for (const auto& m : packet.messages) {
+            if (m.target == prefix + "/onResult") answer = &m;
+            else if (m.target == prefix + "/onStatus") answer = &m, isFault = true;
+            if (answer) break;
+        }
+        if (!answer) return call->deliverFault("the reply holds no answer for " + prefix);
+        if (isFault) return call->deliverFault(statusText(answer->body));
+        result = conversion_ ? conversion_(op.answer, answer->body) : answer->body;
+        for (ManagedStore* store : stores_)
+            if (store) store->take(*call, result);
+    } catch (const std::exception& e) {
+        return call->deliverFault(std::string("bad reply: ") + e.what());
+    }
+
+    std::weak_ptr<char> alive = alive_;
+    call->deliverResult(result);
+    if (alive.expired()) return;  // a listener discarded this client
+    onResult_.emit(*call, result);
+}
+
+}  // namespace cvl
