@@ -2,6 +2,7 @@
 // A small record type for the remoting tests: one property of each kind. Its reads and
 // writes go through a store when one holds it, like a managed record.
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "platform/core/ManagedRecordStore.h"
