@@ -91,7 +91,7 @@ void GatewayClient::handleReply(const PendingCallPtr& call, const Operation& op,
     std::weak_ptr<char> alive = alive_;
     call->deliverResult(result);
     if (alive.expired()) return;  // a listener discarded this client
-    onResult_.emit(*call, result);
+    onResult_.notify(*call, result);
 }
 
 }  // namespace cvl

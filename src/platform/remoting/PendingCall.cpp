@@ -9,14 +9,14 @@ void PendingCall::deliverResult(Value result) {
     if (answered()) return;
     result_ = std::move(result);
     Value copy = *result_;  // a listener may drop the last reference to this call
-    onResult_.emit(copy);
+    onResult_.notify(copy);
 }
 
 void PendingCall::deliverFault(std::string message) {
     if (answered()) return;
     fault_ = std::move(message);
     std::string copy = *fault_;
-    onFault_.emit(copy);
+    onFault_.notify(copy);
 }
 
 }  // namespace cvl

@@ -19,7 +19,7 @@ void Responder::setToken(PendingCallPtr call) {
 
 void Responder::take(const Value& result) {
     lastResult_ = result;
-    onResult_.emit(result);
+    onResult_.notify(result);
 }
 
 }  // namespace cvl

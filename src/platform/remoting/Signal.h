@@ -35,7 +35,7 @@ public:
 
     // Callbacks may add or remove callbacks, or destroy the signal's owner: the call works on
     // a snapshot and touches nothing of the signal after the first callback ran.
-    void emit(Args... args) const {
+    void notify(Args... args) const {
         if (slots_.empty()) return;
         auto snapshot = slots_;
         for (const auto& s : snapshot)
