@@ -1,0 +1,52 @@
+#include "platform/ui/RowRenderer.h"
+
+#include <cmath>
+
+namespace cvl::ui {
+
+QUrl assetUrl(std::string_view path) {
+    const QString text = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+    const QUrl url(text);
+    if (!url.scheme().isEmpty()) return url;
+    return QUrl(QStringLiteral("qrc:/src/") + text);
+}
+
+QString fieldText(const cvl::ValueObject& record, std::string_view field) {
+    const int index = record.propertyIndex(field);
+    if (index < 0) return {};
+    const cvl::Value value = record.readProperty(static_cast<std::size_t>(index));
+    if (const auto* s = value.text()) return QString::fromStdString(*s);
+    if (const auto* i = value.get<std::int32_t>()) return QString::number(*i);
+    if (const auto* d = value.get<double>()) return std::isnan(*d) ? QString() : QString::number(*d);
+    if (const auto* b = value.get<bool>()) return *b ? QStringLiteral("true") : QStringLiteral("false");
+    return {};
+}
+
+RowRenderer::RowRenderer() : alternatingItemColors{QColor(0xFFFFFF), QColor(0xF1EEEE)} {}
+
+QString RowRenderer::label(const cvl::ValueObject* record) const {
+    return record && !labelField.empty() ? fieldText(*record, labelField) : QString();
+}
+
+QUrl RowRenderer::icon(const cvl::ValueObject* record) const {
+    if (!record) return {};
+    if (iconFunction) return QUrl(QString::fromStdString(iconFunction(*record)));
+    if (!iconField.empty()) {
+        const QString text = fieldText(*record, iconField);
+        return text.isEmpty() ? QUrl() : assetUrl(text.toStdString());
+    }
+    return {};
+}
+
+QString RowRenderer::message(const cvl::ValueObject* record) const {
+    if (!record) return {};
+    if (messageFunction) return QString::fromStdString(messageFunction(*record));
+    return messageField.empty() ? QString() : fieldText(*record, messageField);
+}
+
+QColor RowRenderer::rowColor(int row) const {
+    if (alternatingItemColors.empty()) return {};
+    return alternatingItemColors[static_cast<std::size_t>(row) % alternatingItemColors.size()];
+}
+
+}  // namespace cvl::ui

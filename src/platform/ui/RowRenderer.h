@@ -1,0 +1,55 @@
+#pragma once
+// The settings of a list's rows and the texts and pictures they give for one record.
+// A row class derives from RowRenderer, sets its fields in its constructor and may offer
+// functions (an icon function, a message function) that build a text from the record.
+#include <QColor>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/ValueObject.h"
+
+namespace cvl::ui {
+
+// A relative asset path ("assets/icons/rightarrow.gif") as a resource URL; a URL with a
+// scheme stays as it is.
+QUrl assetUrl(std::string_view path);
+
+// The property's value as a row shows it: the text, a number in decimal, nothing when absent
+// or when the record has no such property.
+QString fieldText(const cvl::ValueObject& record, std::string_view field);
+
+class RowRenderer {
+public:
+    using TextFunction = std::function<std::string(const cvl::ValueObject&)>;
+
+    RowRenderer();
+    virtual ~RowRenderer() = default;
+    RowRenderer(const RowRenderer&) = delete;
+    RowRenderer& operator=(const RowRenderer&) = delete;
+
+    // Settings. A function, when set, wins over the field of the same item.
+    std::string labelField;
+    std::string iconField;
+    TextFunction iconFunction;
+    int iconHeight = 0;  // 0: the picture's own height
+    std::string messageField;
+    TextFunction messageFunction;
+    std::string messageStyleName;
+    std::string decorator;
+    std::vector<QColor> alternatingItemColors;
+
+    // What the row of `record` shows; a null record shows an empty row.
+    QString label(const cvl::ValueObject* record) const;
+    bool hasIcon() const { return iconFunction || !iconField.empty(); }
+    QUrl icon(const cvl::ValueObject* record) const;
+    bool hasMessage() const { return messageFunction || !messageField.empty(); }
+    QString message(const cvl::ValueObject* record) const;
+    QUrl decoratorUrl() const { return decorator.empty() ? QUrl() : assetUrl(decorator); }
+    QColor rowColor(int row) const;
+};
+
+}  // namespace cvl::ui
