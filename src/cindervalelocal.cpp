@@ -1,4 +1,70 @@
 #include "cindervalelocal.h"
 
-cindervalelocal::cindervalelocal(QObject* parent) : QObject(parent) {}
-void cindervalelocal::start() {}
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include "platform/ui/ActionBar.h"
+#include "platform/ui/Density.h"
+#include "platform/ui/ScreenNavigator.h"
+#include "platform/ui/Stage.h"
+#include "views/screens.h"
+
+using namespace cvl::ui;
+
+cindervalelocal::cindervalelocal(QObject* parent)
+    : QObject(parent),
+      firstView_(QStringLiteral("cindervalelocalHomeView")),
+      splash_{1000, QStringLiteral("letterbox"), QUrl()},
+      runtimeDpi_(runtimeDpiBucket(logicalPixelDpi(QGuiApplication::primaryScreen()))),
+      navigator_(std::make_unique<ScreenNavigator>()) {
+    registerScreens(*navigator_);
+
+    // The action bar's buttons belong to the application and serve every screen.
+    ActionBar* bar = navigator_->actionBar();
+    homeButton_ = new ActionBarButton(QStringLiteral("homeButton"), QUrl(QStringLiteral("qrc:/src/assets/btn_home.png")), bar);
+    backButton_ = new ActionBarButton(QStringLiteral("backButton"), QUrl(QStringLiteral("qrc:/src/assets/btn_back.png")), bar);
+    bar->setNavigationContent({homeButton_});
+    bar->setActionContent({backButton_});
+    ScreenNavigator* nav = navigator_.get();
+    connect(homeButton_, &ActionBarButton::clicked, nav, [nav, this] { nav->pushView(firstView_); });
+    connect(backButton_, &ActionBarButton::clicked, nav, &ScreenNavigator::popView);
+
+    stage_ = std::make_unique<Stage>(nav);
+    stage_->setDensityScale(densityScale());
+}
+
+cindervalelocal::~cindervalelocal() {
+    // Screens go before the window that shows them.
+    navigator_->clear();
+    stage_.reset();
+    navigator_.reset();
+}
+
+double cindervalelocal::densityScale() const { return cvl::ui::densityScale(runtimeDpi_, applicationDPI); }
+
+bool cindervalelocal::isMobilePlatform() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("android") || platform == QLatin1String("ios");
+}
+
+QQuickWindow* cindervalelocal::window() const { return stage_->window(); }
+
+void cindervalelocal::applyStyleSheet() {
+    QQmlComponent component(stage_->engine(), QUrl(QStringLiteral("qrc:/src/views/cindervalelocalStyle.qml")));
+    styleSheet_.reset(component.create());
+    if (!styleSheet_) qWarning().noquote() << component.errorString();
+    stage_->engine()->rootContext()->setContextProperty(QStringLiteral("appStyle"), styleSheet_.get());
+}
+
+void cindervalelocal::start() {
+    // The splash settings name no picture: nothing is drawn and start-up is not held up.
+    stage_->setBackgroundColor(backgroundColor());
+    applyStyleSheet();
+    stage_->load();
+    if (navigator_->length() == 0) navigator_->pushView(firstView_);
+    stage_->show(isMobilePlatform());
+}
