@@ -33,6 +33,11 @@ QByteArray indexPage(const SampleData& data) {
     for (const auto& c : data.topCategories())
         tops += "<li>" + esc(text(c, "title1")) + " <small>(" + text(c, "active_listing") +
                 " listings)</small></li>";
+    QString sponsors;
+    for (const auto& s : data.sponsors()) {
+        const QString title = text(s, "title");
+        sponsors += "<li><a href=\"/sites/" + SampleData::slug(title) + ".html\">" + esc(title) + "</a></li>";
+    }
     return page(
         data.town() + " development site",
         ".wrap{max-width:44em;margin:0 auto;padding:1.5em}code{background:#e4e0da;padding:0 .3em}",
@@ -46,7 +51,7 @@ QByteArray indexPage(const SampleData& data) {
         "<h2>Directory</h2><p>" + QString::number(data.categories().size()) + " categories, " +
         QString::number(data.listingCount()) + " listings, " +
         QString::number(data.sponsors().size()) + " sponsored listings.</p><ul>" + tops +
-        "</ul></div>");
+        "</ul><h2>Sponsored</h2><ul>" + sponsors + "</ul></div>");
 }
 
 QByteArray mapPage(const QUrlQuery& query) {
@@ -97,6 +102,7 @@ QByteArray sitePage(const SitePage& site) {
         "header small{opacity:.85;text-transform:uppercase;letter-spacing:.08em}"
         "main{max-width:40em;margin:0 auto;padding:1.2em 1.5em}"
         "img{float:right;margin:0 0 1em 1em;border-radius:6px;box-shadow:0 2px 8px rgba(0,0,0,.2)}"
+        "@media(max-width:520px){img{float:none;display:block;margin:0 0 1em}}"
         ".lead{font-size:1.1em;font-weight:bold}.row b{display:inline-block;width:5.5em;color:" +
             colour + "}",
         "<header><small>" + esc(site.category) + "</small><h1>" + esc(title) + "</h1></header>"
