@@ -14,8 +14,15 @@ inline void processDeferredDeletes() {
     QCoreApplication::processEvents();
 }
 
+// The first item of that objectName in the visual tree under root (repeated and loaded
+// items are not QObject children, so findChild misses them).
 inline QQuickItem* findItem(const QQuickItem* root, const QString& objectName) {
-    return root ? root->findChild<QQuickItem*>(objectName) : nullptr;
+    if (!root) return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == objectName) return child;
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    }
+    return nullptr;
 }
 
 // The item's rectangle in window coordinates.
