@@ -1,0 +1,103 @@
+#pragma once
+// A bounds-checked reader of AMF0 and AMF3 values from outside input.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Value.h"
+#include "platform/remoting/amf/Amf.h"
+
+namespace cvl::amf {
+
+// Reads values from one buffer, which must outlive the reader. Every failure is a DecodeError:
+// reads past the end (or past a limit set by withLimit), unknown or unsupported markers, bad
+// or cyclic references, nesting deeper than kMaxDepth, counts that the remaining bytes cannot
+// hold, and more decoded text than textBudget (references can repeat a long text cheaply).
+//
+// Reference scopes: readAmf0Value starts a fresh AMF0 table (one per header value or message
+// body); each 0x11 switch starts fresh AMF3 string, object and traits tables, as does
+// readAmf3Value. A reference to an entry still being read (a cycle) is rejected, so decoded
+// values are trees, possibly sharing subtrees, but never cycles.
+//
+// Kinds: AMF0 numbers are doubles, AMF3 integers ints; AMF0 unsupported is undefined; XML
+// (either kind) is Xml; ECMA arrays and AMF3 arrays are lists (ECMA entries under the keys
+// "0", "1", ... in order go to the dense part, the rest to the named part); vectors are lists
+// (a uint above INT32_MAX becomes a double); a dictionary is a list of [key, value] lists in
+// the order sent; objects, typed or not, are objects with their class name, AMF3 sealed
+// members first (sealedCount) and dynamic members after.
+class AmfReader {
+public:
+    explicit AmfReader(std::span<const std::uint8_t> bytes);
+
+    std::uint8_t u8();
+    std::uint16_t u16();
+    std::uint32_t u32();
+    std::string shortText();  // u16 length, then the bytes
+    std::size_t left() const { return std::size_t(end_ - pos_); }
+
+    Value readAmf0Value();
+    Value readAmf3Value();
+
+    // Runs read() with the input cut to the next n bytes, which it must use up exactly.
+    template <class F> auto withLimit(std::size_t n, F read) {
+        need(n);
+        const auto* saved = end_;
+        end_ = pos_ + n;
+        auto v = read();
+        if (pos_ != end_) fail("value shorter than its declared length");
+        end_ = saved;
+        return v;
+    }
+
+    [[noreturn]] static void fail(const char* what);
+
+private:
+    struct Slot {
+        Value value;
+        bool done = false;
+    };
+    struct Traits {
+        std::string_view className;
+        bool dynamic = false;
+        std::vector<std::string_view> names;
+    };
+
+    void need(std::size_t n) const {
+        if (n > left()) fail("truncated input");
+    }
+    void needItems(std::uint64_t count, std::size_t bytesEach) const {
+        if (count > left() / bytesEach) fail("count larger than the input can hold");
+    }
+    std::string_view take(std::size_t n);
+    double f64();
+    std::string text(std::string_view s);  // counted against the text budget
+    static void enter(int depth);
+    static Value reference(const std::vector<Slot>& table, std::uint32_t index);
+
+    Value amf0(int depth);
+    Value amf0Object(std::string className, int depth);
+    Value amf0EcmaArray(int depth);
+    Value amf0StrictArray(int depth);
+    Value amf3Switch(int depth);
+
+    std::uint32_t u29();
+    std::string_view amf3String();
+    Value amf3(int depth);
+    Value amf3Array(int depth);
+    Value amf3Object(int depth);
+    template <class Item> Value amf3Vector(int depth, std::size_t bytesEach, Item item);
+    Value amf3VectorObject(int depth);
+    Value amf3Dictionary(int depth);
+
+    const std::uint8_t* pos_;
+    const std::uint8_t* end_;
+    std::size_t textBudget_;
+    std::vector<Slot> amf0Objects_;
+    std::vector<std::string_view> amf3Strings_;
+    std::vector<Slot> amf3Objects_;
+    std::vector<Traits> amf3Traits_;
+};
+
+}  // namespace cvl::amf
