@@ -4,36 +4,42 @@
 
 namespace cvl {
 
+EventSource::~EventSource() = default;
+
 EventSource::ListenerId EventSource::addListener(Listener listener) {
-    ListenerId id = nextId_++;
-    listeners_.push_back({id, std::move(listener)});
+    if (!listeners_) listeners_ = std::make_unique<Listeners>();
+    ListenerId id = listeners_->nextId++;
+    listeners_->entries.push_back({id, std::make_shared<const Listener>(std::move(listener))});
     return id;
 }
 
 void EventSource::removeListener(ListenerId id) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Entry& e) { return e.id == id; });
-    if (it != listeners_.end()) it->fn = nullptr;  // erased lazily so a running dispatch stays valid
-    std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
+    if (!listeners_) return;
+    auto& entries = listeners_->entries;
+    auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                               [](const Entry& e, ListenerId i) { return e.id < i; });
+    if (it != entries.end() && it->id == id) entries.erase(it);
 }
 
 void EventSource::dispatch(std::string property, Value oldValue, Value newValue) const {
+    if (!hasListeners()) return;
     dispatch(PropertyChangeEvent{this, std::move(property), std::move(oldValue), std::move(newValue)});
 }
 
 void EventSource::dispatch(const PropertyChangeEvent& event) const {
-    if (listeners_.empty()) return;
-    // Ids are increasing, so walking by id survives additions and removals during dispatch.
-    ListenerId last = listeners_.back().id;
+    if (!hasListeners()) return;
+    // Ids are increasing, so walking by id survives additions and removals during dispatch;
+    // only listeners present when the dispatch began are called.
+    const ListenerId last = listeners_->entries.back().id;
     ListenerId next = 0;
-    while (true) {
-        auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                               [&](const Entry& e) { return e.id >= next; });
-        if (it == listeners_.end() || it->id > last) break;
+    while (listeners_) {
+        const auto& entries = listeners_->entries;
+        auto it = std::lower_bound(entries.begin(), entries.end(), next,
+                                   [](const Entry& e, ListenerId i) { return e.id < i; });
+        if (it == entries.end() || it->id > last) break;
         next = it->id + 1;
-        if (it->fn) {
-            Listener fn = it->fn;  // the listener may remove itself
-            fn(event);
-        }
+        std::shared_ptr<const Listener> fn = it->fn;  // the listener may remove itself
+        (*fn)(event);
     }
 }
 

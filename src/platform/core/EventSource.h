@@ -2,6 +2,7 @@
 // Synchronous property-change events: dispatch calls every listener before it returns.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,11 @@ public:
     EventSource() = default;
     EventSource(const EventSource&) = delete;
     EventSource& operator=(const EventSource&) = delete;
-    virtual ~EventSource() = default;
+    virtual ~EventSource();
 
     ListenerId addListener(Listener listener);
     void removeListener(ListenerId id);
-    bool hasListeners() const { return !listeners_.empty(); }
+    bool hasListeners() const { return listeners_ && !listeners_->entries.empty(); }
 
     // Raises an update from this source. Listeners added during dispatch hear the next one;
     // listeners removed during dispatch are not called again.
@@ -40,10 +41,14 @@ public:
 private:
     struct Entry {
         ListenerId id;
-        Listener fn;
+        std::shared_ptr<const Listener> fn;  // shared so a running call survives its removal
     };
-    mutable std::vector<Entry> listeners_;
-    ListenerId nextId_ = 1;
+    struct Listeners {
+        std::vector<Entry> entries;  // ordered by id
+        ListenerId nextId = 1;
+    };
+    // Made at the first addListener: a source nobody listens to costs one pointer.
+    std::unique_ptr<Listeners> listeners_;
 };
 
 }  // namespace cvl

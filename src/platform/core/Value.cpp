@@ -29,6 +29,7 @@ Value::Value(ObjectPtr o) { if (o) v_ = std::move(o); else v_ = Null{}; }
 Value::Value(RecordPtr r) { if (r) v_ = std::move(r); else v_ = Null{}; }
 Value::Value(BytesPtr b) { if (b) v_ = std::move(b); else v_ = Null{}; }
 Value::Value(XmlPtr x) { if (x) v_ = std::move(x); else v_ = Null{}; }
+Value::Value(MetadataPtr m) { if (m) v_ = std::move(m); else v_ = Null{}; }
 
 std::optional<std::string> Value::optionalText() const {
     if (auto* s = text()) return *s;

@@ -12,6 +12,7 @@
 namespace cvl {
 
 class ValueObject;
+class EntityMetadata;
 class Value;
 
 struct Undefined {
@@ -54,12 +55,13 @@ using ObjectPtr = std::shared_ptr<Object>;
 using RecordPtr = std::shared_ptr<ValueObject>;
 using BytesPtr = std::shared_ptr<Bytes>;
 using XmlPtr = std::shared_ptr<Xml>;
+using MetadataPtr = std::shared_ptr<EntityMetadata>;  // a record's metadata link (`_model`)
 
 class Value {
 public:
     using Storage = std::variant<Undefined, Null, bool, std::int32_t, double, std::string, DatePtr,
-                                 ListPtr, ObjectPtr, RecordPtr, BytesPtr, XmlPtr>;
-    enum class Kind { Undefined, Null, Bool, Int, Number, Text, Date, List, Object, Record, Bytes, Xml };
+                                 ListPtr, ObjectPtr, RecordPtr, BytesPtr, XmlPtr, MetadataPtr>;
+    enum class Kind { Undefined, Null, Bool, Int, Number, Text, Date, List, Object, Record, Bytes, Xml, Metadata };
 
     Value() = default;  // undefined
     Value(Undefined) {}
@@ -78,6 +80,7 @@ public:
     Value(RecordPtr r);
     Value(BytesPtr b);
     Value(XmlPtr x);
+    Value(MetadataPtr m);  // never part of the wire form
     template <class T, class = std::enable_if_t<std::is_base_of_v<ValueObject, T>>>
     Value(std::shared_ptr<T> r) : Value(RecordPtr(std::move(r))) {}
 

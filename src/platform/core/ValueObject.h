@@ -28,6 +28,11 @@ public:
     // property's kind (an absent value for an absent text, date or object).
     virtual Value readProperty(std::size_t index) const = 0;
     virtual void writeProperty(std::size_t index, const Value& value) = 0;
+
+    // The metadata link: the record's entity metadata, which the record makes and owns.
+    // Records without metadata answer none.
+    virtual MetadataPtr _model() const { return nullptr; }
+    virtual void _model(MetadataPtr) {}
 };
 
 // A record class as the operation tables name it: its entity name and a factory.

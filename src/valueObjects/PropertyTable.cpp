@@ -1,0 +1,41 @@
+#include "valueObjects/PropertyTable.h"
+
+namespace cvl::records {
+
+bool take(const Value& v, std::optional<std::string>& out) {
+    if (const auto* s = v.text()) out = *s;
+    else if (v.isAbsent()) out = std::nullopt;
+    else return false;
+    return true;
+}
+
+bool take(const Value& v, std::int32_t& out) {
+    if (const auto* i = v.get<std::int32_t>()) out = *i;
+    else if (const auto* b = v.get<bool>()) out = *b ? 1 : 0;
+    else if (const auto* d = v.get<double>()) {
+        if (!std::isfinite(*d)) out = 0;
+        else {
+            const double wrapped = std::fmod(std::trunc(*d), 4294967296.0);
+            const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped));
+            out = static_cast<std::int32_t>(bits);
+        }
+    } else return false;
+    return true;
+}
+
+bool take(const Value& v, double& out) {
+    if (const auto* d = v.get<double>()) out = *d;
+    else if (const auto* i = v.get<std::int32_t>()) out = *i;
+    else if (const auto* b = v.get<bool>()) out = *b ? 1 : 0;
+    else return false;
+    return true;
+}
+
+bool take(const Value& v, DatePtr& out) {
+    if (const auto* d = v.get<DatePtr>()) out = *d;
+    else if (v.isAbsent()) out = nullptr;
+    else return false;
+    return true;
+}
+
+}  // namespace cvl::records
