@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
@@ -32,14 +33,14 @@ struct Reply {
 };
 
 Reply fetch(const QUrl& url, const QByteArray* post = nullptr) {
-    static QNetworkAccessManager network;
+    static QNetworkAccessManager* network = new QNetworkAccessManager(QCoreApplication::instance());  // goes with the app
     QNetworkRequest request(url);
     QNetworkReply* reply;
     if (post) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-amf");
-        reply = network.post(request, *post);
+        reply = network->post(request, *post);
     } else {
-        reply = network.get(request);
+        reply = network->get(request);
     }
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
