@@ -2,7 +2,13 @@
 
 #include "platform/ui/ScreenNavigator.h"
 #include "views/cindervalelocalHomeView.h"
+#include "views/listSubCategories.h"
+#include "views/listingCategories.h"
+#include "views/listingResults.h"
 
 void registerScreens(cvl::ui::ScreenNavigator& navigator) {
     navigator.registerScreen<cindervalelocalHomeView>(QStringLiteral("cindervalelocalHomeView"));
+    navigator.registerScreen<listingCategories>(QStringLiteral("listingCategories"));
+    navigator.registerScreen<listSubCategories>(QStringLiteral("listSubCategories"));
+    navigator.registerScreen<listingResults>(QStringLiteral("listingResults"));
 }

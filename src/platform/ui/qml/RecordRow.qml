@@ -1,0 +1,98 @@
+import QtQuick
+
+// One row drawn from its row renderer's texts: icon, label, message line and decorator.
+Rectangle {
+    id: row
+    required property int index
+    required property string label
+    required property string message
+    required property bool hasMessage
+    required property url icon
+    required property bool hasIcon
+    required property int iconHeight
+    required property url decorator
+    required property string messageStyle
+    required property color rowColor
+    property real density: 1
+    property bool selected: false
+    signal clicked()
+
+    readonly property QtObject appStyleSheet: typeof appStyle !== "undefined" ? appStyle : null
+    readonly property QtObject namedMessageStyle: appStyleSheet && messageStyle.length > 0
+                                                 ? appStyleSheet[messageStyle] || null : null
+    readonly property real pad: Math.round(10 * density)
+
+    objectName: "row" + index
+    implicitHeight: Math.max(Math.round(56 * density),
+                             (hasIcon ? iconHeight * density : 0) + 2 * Math.round(8 * density),
+                             texts.implicitHeight + 2 * pad)
+    color: tap.pressed || selected
+           ? (appStyleSheet ? appStyleSheet.rowSelectedColor : "#c9dceb")
+           : (rowColor.a > 0 ? rowColor : "white")
+
+    Image {
+        id: iconImage
+        objectName: "rowIcon"
+        visible: row.hasIcon
+        source: row.hasIcon ? row.icon : ""
+        height: row.hasIcon ? row.iconHeight * row.density : 0
+        width: !row.hasIcon ? 0 : status === Image.Ready && implicitHeight > 0
+               ? Math.min(implicitWidth * height / implicitHeight, height * 2) : height
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        anchors { left: parent.left; leftMargin: row.pad; verticalCenter: parent.verticalCenter }
+    }
+
+    Column {
+        id: texts
+        spacing: Math.round(2 * row.density)
+        anchors {
+            left: row.hasIcon ? iconImage.right : parent.left
+            leftMargin: row.pad
+            right: decoratorImage.left
+            rightMargin: row.pad
+            verticalCenter: parent.verticalCenter
+        }
+        Text {
+            objectName: "rowLabel"
+            width: parent.width
+            text: row.label
+            elide: Text.ElideRight
+            color: row.appStyleSheet ? row.appStyleSheet.textColor : "#2e3438"
+            font.pixelSize: Math.round((row.appStyleSheet ? row.appStyleSheet.rowLabelSize : 17) * row.density)
+            font.family: row.appStyleSheet ? row.appStyleSheet.fontFamily : font.family
+        }
+        Text {
+            objectName: "rowMessage"
+            visible: row.hasMessage
+            width: parent.width
+            text: row.message
+            elide: Text.ElideRight
+            color: row.namedMessageStyle ? row.namedMessageStyle.color : "#5c6670"
+            font.italic: row.namedMessageStyle ? row.namedMessageStyle.italic : false
+            font.pixelSize: Math.round((row.namedMessageStyle ? row.namedMessageStyle.fontSize : 13) * row.density)
+            font.family: row.appStyleSheet ? row.appStyleSheet.fontFamily : font.family
+        }
+    }
+
+    Image {
+        id: decoratorImage
+        objectName: "rowDecorator"
+        source: row.decorator
+        visible: source != ""
+        height: visible ? Math.min(implicitHeight, 32) * row.density : 0
+        width: visible && implicitHeight > 0 ? implicitWidth * height / implicitHeight : 0
+        anchors { right: parent.right; rightMargin: row.pad; verticalCenter: parent.verticalCenter }
+    }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 1
+        color: "#d7d1d1"
+    }
+
+    TapHandler {
+        id: tap
+        onTapped: row.clicked()
+    }
+}
