@@ -45,3 +45,22 @@ TEST(EventSource, ListenerAddedDuringDispatchHearsOnlyLaterEvents) {
     src.dispatch("second", Value(), Value());
     EXPECT_EQ(late, 1);
 }
+
+TEST(EventSource, ListenerThatRemovesItselfFinishesItsCallAndTheOthersStillHear) {
+    EventSource src;
+    std::vector<int> calls;
+    EventSource::ListenerId self = 0;
+    self = src.addListener([&](const PropertyChangeEvent&) {
+        src.removeListener(self);
+        calls.push_back(1);
+    });
+    src.addListener([&](const PropertyChangeEvent&) { calls.push_back(2); });
+    src.dispatch("p", Value(), Value());
+    src.dispatch("p", Value(), Value());
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
+    EXPECT_TRUE(src.hasListeners());
+}
+
+TEST(Value, EmptyMetadataLinkIsAbsent) {
+    EXPECT_TRUE(Value(MetadataPtr()).isNull());
+}
