@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/ManagedRecord.h"
 #include "platform/remoting/GatewayClient.h"
 
 namespace cvl {
@@ -25,9 +26,12 @@ std::string ManagedStore::nameFor(std::string_view entityName) {
     return name;
 }
 
+namespace {
+ManagedRecord* managed(ValueObject& record) { return dynamic_cast<ManagedRecord*>(&record); }
+}  // namespace
+
 ManagedStore::~ManagedStore() {
-    if (attach_)
-        for (auto& [ptr, held] : held_) attach_(*held.record, nullptr);
+    for (auto& [ptr, held] : held_) managed(*held.record)->setManagingStore(nullptr);
 }
 
 const ManagedOperation* ManagedStore::managedOperation(std::string_view name) const {
@@ -46,11 +50,13 @@ std::int32_t ManagedStore::idOf(ValueObject& record) const {
 
 void ManagedStore::hold(const RecordPtr& record) {
     if (!record || held_.count(record.get())) return;
+    ManagedRecord* m = managed(*record);
+    if (!m || (itemType_ && record->entityName() != itemType_->entityName)) return;  // not ours
     std::int32_t id = idOf(*record);
     if (auto it = byId_.find(id); it != byId_.end()) release(it->second);  // the newer copy wins
     held_.emplace(record.get(), Held{record, nextSeq_++, {}});
     byId_[id] = record.get();
-    if (attach_) attach_(*record, this);
+    m->setManagingStore(this);
 }
 
 void ManagedStore::release(const ValueObject* record) {
@@ -63,7 +69,7 @@ void ManagedStore::release(const ValueObject* record) {
             break;
         }
     held_.erase(it);
-    if (attach_) attach_(*keep, nullptr);
+    managed(*keep)->setManagingStore(nullptr);
 }
 
 const ManagedStore::Held* ManagedStore::heldFor(const Value& v) const {

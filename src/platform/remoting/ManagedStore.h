@@ -1,10 +1,13 @@
 #pragma once
 // The store of a managed service: keeps the managed records that its operations deliver, by
-// identity, with their pending changes, and commits or reverts those changes.
+// identity, with their pending changes, and commits or reverts those changes. A held record
+// reaches the store through its managing-store pointer, which the store clears when it lets
+// the record go or is destroyed (records outlive their store).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -34,11 +37,25 @@ struct ListView {
     ListPtr list;
 };
 
+// One element of the list that a managed service's revertChanges takes: any value, or a
+// list view.
+class RevertItem {
+public:
+    template <class T, class = std::enable_if_t<std::is_constructible_v<Value, T>>>
+    RevertItem(T&& value) : value_(std::forward<T>(value)) {}
+    RevertItem(ListView view) : view_(std::move(view)), isView_(true) {}
+
+    const ListView* listView() const { return isView_ ? &view_ : nullptr; }
+    const Value& value() const { return value_; }
+
+private:
+    Value value_;
+    ListView view_;
+    bool isView_ = false;
+};
+
 class ManagedStore : public ManagedRecordStore {
 public:
-    // Hands a record the store that holds it (none when it is let go).
-    using Attach = void (*)(ValueObject& record, ManagedRecordStore* store);
-
     // Every store is named after its entity: first letter in lower case, then this suffix.
     static constexpr std::string_view nameSuffix = "Manager";
     static std::string nameFor(std::string_view entityName);
@@ -55,10 +72,8 @@ public:
     const std::string& identity() const { return identity_; }
     void setIdentity(std::string identity) { identity_ = std::move(identity); }
     const RecordType* itemType() const { return itemType_; }
-    void setItemType(const RecordType& type, Attach attach) {
-        itemType_ = &type;
-        attach_ = attach;
-    }
+    // Only managed records of this type are held.
+    void setItemType(const RecordType& type) { itemType_ = &type; }
 
     const std::vector<ManagedOperation>& operations() const { return operations_; }
     void addOperation(ManagedOperation op) { operations_.push_back(std::move(op)); }
@@ -106,7 +121,6 @@ private:
     GatewayClient* client_ = nullptr;
     std::string identity_;
     const RecordType* itemType_ = nullptr;
-    Attach attach_ = nullptr;
     std::vector<ManagedOperation> operations_;
     std::unordered_map<const ValueObject*, Held> held_;
     std::unordered_map<std::int32_t, const ValueObject*> byId_;

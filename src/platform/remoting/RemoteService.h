@@ -7,11 +7,18 @@
 // then the public class's constructor calls completeConstruction(), which runs
 // preInitializeService once and then the closing set-up step.
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "platform/remoting/GatewayClient.h"
 
 namespace cvl {
+
+// An error raised by a service operation. Carries only its message.
+class ServiceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class RemoteService {
 public:

@@ -42,7 +42,7 @@ protected:
         store->setName(ManagedStore::nameFor("TestRecord"));
         store->setGatewayClient(&client);
         store->setIdentity("id");
-        store->setItemType(TestRecord::recordType(), &TestRecord::attach);
+        store->setItemType(TestRecord::recordType());
         store->addOperation(managed("update", ManagedKind::Update, "item"));
         store->addOperation(managed("getAll", ManagedKind::Query, "", "id,name,price,when,extra"));
         store->addOperation(managed("getOne", ManagedKind::Get, "id"));
@@ -76,7 +76,7 @@ TEST_F(ManagedStoreTest, QueriedRecordsAreHeldAndChangesRevert) {
     auto recs = deliverTwo();
     ASSERT_EQ(recs.size(), 2u);
     EXPECT_TRUE(store->holds(*recs[0]));
-    EXPECT_EQ(recs[0]->store(), store.get());
+    EXPECT_EQ(recs[0]->managingStore(), store.get());
     EXPECT_FALSE(store->revertChanges());  // nothing changed since delivery
 
     std::vector<std::string> events;
@@ -189,14 +189,14 @@ TEST_F(ManagedStoreTest, GetCreateAndUpdateAnswerItemReferences) {
 
     transport->replyResult(4, Value(Null{}));  // the delete went through
     EXPECT_FALSE(store->holds(*five));
-    EXPECT_EQ(five->store(), nullptr);
+    EXPECT_EQ(five->managingStore(), nullptr);
 }
 
 TEST_F(ManagedStoreTest, RecordsOutliveTheirStore) {
     auto recs = deliverTwo();
     store.reset();
     client.setManagedStores({});
-    EXPECT_EQ(recs[0]->store(), nullptr);
+    EXPECT_EQ(recs[0]->managingStore(), nullptr);
     recs[0]->writeProperty(kName, Value("still fine"));
     EXPECT_TRUE(recs[0]->readProperty(kName).identical(Value("still fine")));
 }
