@@ -15,7 +15,7 @@ namespace {
 // Decoded text may exceed the input (a string reference repeats a text for two bytes), but
 // never by more than this.
 std::size_t textBudgetFor(std::size_t inputSize) {
-    constexpr std::size_t floor = std::size_t(64) << 20;
+    constexpr std::size_t floor = std::size_t(16) << 20;
     return std::max(floor, inputSize * 16);
 }
 
