@@ -17,6 +17,7 @@ struct PhotoCase {
     Value type;
     const char* photoFile;   // after the image folder, shared rule
     const char* eventsFile;  // after the image folder, events form
+    friend void PrintTo(const PhotoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PhotoUrl : public testing::TestWithParam<PhotoCase> {};

@@ -40,6 +40,7 @@ struct RootIdCase {
     const char* name;
     Value data;
     std::int32_t sent;
+    friend void PrintTo(const RootIdCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ListSubCategoriesArgument : public ListSubCategoriesTest, public testing::WithParamInterface<RootIdCase> {};

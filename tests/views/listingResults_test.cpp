@@ -51,6 +51,7 @@ struct IdCase {
     const char* name;
     Value data;
     std::int32_t sent;
+    friend void PrintTo(const IdCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ListingResultsArgument : public ListingResultsTest, public testing::WithParamInterface<IdCase> {};

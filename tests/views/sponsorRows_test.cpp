@@ -28,6 +28,7 @@ struct SponsorRowCase {
     std::function<std::unique_ptr<SponsorRow>()> make;
     const char* decorator;
     const char* photoFile;
+    friend void PrintTo(const SponsorRowCase& c, std::ostream* os) { *os << c.name; }
 };
 
 template <class Row>
