@@ -1,0 +1,25 @@
+import QtQuick
+import QtWebView
+
+// The item of one StageWebView in the stage's overlay. Its StageWebView places it at its
+// viewport and asks for the loads; the page's address changes are reported back.
+Item {
+    id: root
+    required property QtObject view
+    objectName: "stageWebView"
+    clip: true
+
+    WebView {
+        id: web
+        objectName: "webView"
+        anchors.fill: parent
+        onUrlChanged: root.view.reportLocation(url.toString())
+    }
+
+    Connections {
+        target: root.view
+        function onLoadRequested(url) { web.url = url }
+    }
+
+    Component.onCompleted: if (view.url.toString() !== "") web.url = view.url
+}

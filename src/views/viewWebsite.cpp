@@ -1,0 +1,18 @@
+#include "views/viewWebsite.h"
+
+viewWebsite::viewWebsite(const Context& context, QObject* parent) : WebPageScreen(context, parent) {
+    setTitle(QStringLiteral("Website"));
+    setActionBarVisible(true);
+}
+
+void viewWebsite::takeData() {
+    const auto text = data().optionalText();
+    hasWebsite_ = text.has_value();
+    website_ = text ? QString::fromStdString(*text) : QString();
+}
+
+QString viewWebsite::pageAddress() const { return hasWebsite_ ? website_ : QString::fromLatin1(emptyPage); }
+
+QRect viewWebsite::viewPortFor(const QSize& stageSize) const {
+    return {0, viewPortTop, stageSize.width(), stageSize.height()};
+}

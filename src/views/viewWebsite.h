@@ -1,0 +1,27 @@
+#pragma once
+// "Website": the pushed page address in a web view below the action bar, from 75 px down
+// with the full stage height. Pushed with no address it shows an empty page (about:blank).
+#include <QString>
+
+#include "views/webPageScreen.h"
+
+class viewWebsite : public cvl::ui::WebPageScreen {
+    Q_OBJECT
+public:
+    static constexpr int viewPortTop = 75;
+    static constexpr const char* emptyPage = "about:blank";
+
+    explicit viewWebsite(const Context& context, QObject* parent = nullptr);
+
+    // The pushed address; empty when pushed with no value.
+    QString website() const { return website_; }
+
+protected:
+    void takeData() override;
+    QString pageAddress() const override;
+    QRect viewPortFor(const QSize& stageSize) const override;
+
+private:
+    QString website_;
+    bool hasWebsite_ = false;
+};
