@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 #include <memory>
 
+#include "DevSite.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StageWebView.h"
@@ -103,6 +106,7 @@ TEST_F(LoadedStageWebViewTest, DrawsOneItemAtTheViewportAboveEverything) {
     QQuickItem* web = cvl::test::findItem(item, "webView");
     ASSERT_NE(web, nullptr);
     EXPECT_EQ(web->property("url").toUrl(), QUrl("http://127.0.0.1:1/closed"));
+    EXPECT_EQ(view->location(), "http://127.0.0.1:1/closed");
 
     view->setViewPort(QRect(0, 0, 800, 480));
     EXPECT_EQ(cvl::test::windowRect(item), QRectF(0, 0, 800, 480));
@@ -122,6 +126,33 @@ TEST_F(LoadedStageWebViewTest, ALoadBeforeAttachingShowsOnceAttached) {
     EXPECT_EQ(web->property("url").toUrl(), QUrl("http://127.0.0.1:1/early"));
     view.setStage(nullptr);
     EXPECT_TRUE(webViewItems(stage).isEmpty());
+}
+
+TEST_F(LoadedStageWebViewTest, ThePageShowsInTheViewportOnly) {
+    cvl::devsite::DevSite site;
+    ASSERT_NE(site.listen(0), 0);
+    stage.show(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(stage.window()));
+
+    StageWebView view;
+    view.setStage(&stage);
+    view.setViewPort(QRect(0, 75, 480, 800));
+    view.loadURL(site.baseUrl().toString() + "/maps?q=Dock%20Road");
+    QQuickItem* web = cvl::test::findItem(view.item(), "webView");
+    ASSERT_NE(web, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web->property("title").toString() == "Dock Road - Map"; }, 15000));
+    QTest::qWait(200);  // the first frame
+
+    const QImage shot = stage.window()->grabWindow();
+    QDir().mkpath(CVL_TEST_OUTPUT_DIR);
+    shot.save(QStringLiteral(CVL_TEST_OUTPUT_DIR "/stageWebView.png"));
+    const QColor lake(0xa9, 0xd3, 0xea);
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+    };
+    // The map's lake lies at 8% to 42% across and 12% to 56% down the page.
+    EXPECT_TRUE(near(shot.pixelColor(120, 75 + 280), lake)) << shot.pixelColor(120, 75 + 280).name().toStdString();
+    EXPECT_FALSE(near(shot.pixelColor(120, 40), lake));
 }
 
 }  // namespace
