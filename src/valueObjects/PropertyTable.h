@@ -3,6 +3,18 @@
 //     X(kind, name, Required | Optional, Default | initial value)
 // in declared order. From it come the storage fields, the property list, the index enum,
 // the typed getter name() and setter name(v) and the by-index read and write.
+//
+// A type T is its table plus (see LesitingReturn.h, and ListingCategory.h for a managed one):
+//     namespace records { struct TTable { entityName; identity ("id" or empty);
+//                                         using Metadata = _TEntityMetadata;
+//                                         CVL_PROPERTY_TABLE(T_PROPERTIES) }; }
+//     class _Super_T : public records::ValueRecord<records::TTable>   // or ManagedValueRecord
+//         { public: CVL_RECORD_MEMBERS(T_PROPERTIES) };
+//     class T : public _Super_T { public: CVL_RECORD_CLASS_HOOKS(T) };
+//     class _TEntityMetadata final
+//         : public records::TableEntityMetadata<records::ValueRecord<records::TTable>>
+//         { public: using TableEntityMetadata::TableEntityMetadata; };
+// A property is validated when it is Required and of kind String.
 #include <cmath>
 #include <cstdint>
 #include <limits>
