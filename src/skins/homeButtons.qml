@@ -14,7 +14,7 @@ Item {
     Component {
         id: stroke1
         Rectangle {  // the pressed fill
-            radius: Math.round(14 * root.density)
+            radius: Math.round(18 * root.density)
             color: "#2a245a7c"
         }
     }
@@ -22,7 +22,7 @@ Item {
         id: stroke2
         Rectangle {  // the pressed frame, a little inside the fill
             anchors.margins: Math.round(3 * root.density)
-            radius: Math.round(11 * root.density)
+            radius: Math.round(15 * root.density)
             color: "transparent"
             border.color: "#245a7c"
             border.width: Math.max(1, Math.round(2 * root.density))

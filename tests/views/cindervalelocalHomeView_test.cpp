@@ -7,7 +7,6 @@
 #include "skins/homeButtons.h"
 #include "support/app/uiTestSupport.h"
 #include "views/cindervalelocalHomeView.h"
-#include "views/screens.h"
 
 using cvl::ui::Screen;
 using cvl::ui::ScreenNavigator;
@@ -29,7 +28,8 @@ public:
 class HomeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        registerScreens(nav);
+        // Only the home screen: the others come with their own tests.
+        nav.registerScreen<cindervalelocalHomeView>("cindervalelocalHomeView");
         stage = std::make_unique<Stage>(&nav);
         ASSERT_TRUE(stage->load());
         stage->show(false);

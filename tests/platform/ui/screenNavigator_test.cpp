@@ -270,3 +270,32 @@ TEST_F(ScreenNavigatorStageTest, LayoutPassAfterActivationAndOnEveryResize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenNavigatorStageTest, TheStageShowsTheActiveScreensBarAndBackground) {
+    stage->setBackgroundColor(QColor(219, 214, 214));
+    nav.registerScreen("picture", [this](const Screen::Context& c) -> Screen* {
+        auto* s = new LoggingScreen(c, &log, {});
+        s->setActionBarVisible(false);
+        s->setBackgroundColor(Qt::black);
+        return s;
+    });
+    QQuickItem* bar = cvl::test::findItem(stage->root(), "actionBar");
+    QQuickItem* background = cvl::test::findItem(stage->root(), "contentBackground");
+    ASSERT_TRUE(bar && background);
+
+    nav.pushView("picture");
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(stage->contentArea()->y(), 0);
+    EXPECT_EQ(stage->contentArea()->height(), stage->stageHeight());
+    EXPECT_EQ(background->property("color").value<QColor>(), QColor(Qt::black));
+
+    nav.pushView("a");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(stage->contentArea()->y(), bar->height());
+    EXPECT_EQ(background->property("color").value<QColor>(), QColor(219, 214, 214)) << "the app's default";
+    cvl::test::processDeferredDeletes();
+}
+
+}  // namespace
