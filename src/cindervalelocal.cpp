@@ -1,12 +1,14 @@
 #include "cindervalelocal.h"
 
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
 
+#include "platform/remoting/QtTransport.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Density.h"
 #include "platform/ui/ScreenNavigator.h"
@@ -20,7 +22,14 @@ cindervalelocal::cindervalelocal(QObject* parent)
       firstView_(QStringLiteral("cindervalelocalHomeView")),
       splash_{1000, QStringLiteral("letterbox"), QUrl()},
       runtimeDpi_(runtimeDpiBucket(logicalPixelDpi(QGuiApplication::primaryScreen()))),
+      network_(std::make_unique<QNetworkAccessManager>()),
       navigator_(std::make_unique<ScreenNavigator>()) {
+    // The services' gateway calls go over HTTP; a transport put in place before the
+    // application (by a test) is kept.
+    if (!cvl::Transport::defaultTransport()) {
+        transport_ = std::make_shared<cvl::QtTransport>(network_.get());
+        cvl::Transport::setDefault(transport_);
+    }
     registerScreens(*navigator_);
 
     // The action bar's buttons belong to the application and serve every screen.
@@ -42,6 +51,7 @@ cindervalelocal::~cindervalelocal() {
     navigator_->clear();
     stage_.reset();
     navigator_.reset();
+    if (transport_ && cvl::Transport::defaultTransport() == transport_) cvl::Transport::setDefault(nullptr);
 }
 
 double cindervalelocal::densityScale() const { return cvl::ui::densityScale(runtimeDpi_, applicationDPI); }

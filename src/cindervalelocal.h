@@ -6,8 +6,12 @@
 #include <QUrl>
 #include <memory>
 
+class QNetworkAccessManager;
 class QQuickWindow;
 
+namespace cvl {
+class Transport;
+}
 namespace cvl::ui {
 class ActionBarButton;
 class ScreenNavigator;
@@ -53,6 +57,8 @@ private:
     QString firstView_;
     SplashSettings splash_;
     int runtimeDpi_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    std::shared_ptr<cvl::Transport> transport_;  // the one installed here, if any
     std::unique_ptr<cvl::ui::ScreenNavigator> navigator_;
     std::unique_ptr<cvl::ui::Stage> stage_;
     std::unique_ptr<QObject> styleSheet_;
