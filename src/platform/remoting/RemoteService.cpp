@@ -1,5 +1,8 @@
 #include "platform/remoting/RemoteService.h"
 
+#include "cvl_settings.h"
+#include "platform/remoting/AnswerConversion.h"
+
 namespace cvl {
 
 RemoteService::RemoteService() = default;
@@ -11,6 +14,16 @@ void RemoteService::completeConstruction() {
     constructed_ = true;
     preInitializeService();
     initialize();
+}
+
+void RemoteService::configureGatewayClient(void (*initRemoteClassAlias)(), const std::string& source,
+                                           std::vector<Operation> operations) {
+    setGatewayClient(std::make_unique<GatewayClient>());
+    initRemoteClassAlias();
+    client_->setOperations(std::move(operations));
+    client_->setAnswerConversion(&convertAnswer);
+    client_->setSource(source);
+    client_->setEndpoint(settings::developmentEndpoint());
 }
 
 void RemoteService::initialize() { initialized_ = true; }

@@ -46,6 +46,12 @@ protected:
     // Keeps the gateway client for the service's whole life; the generated base sets it first.
     void setGatewayClient(std::unique_ptr<GatewayClient> client) { client_ = std::move(client); }
 
+    // The generated base's set-up of its client, in order: a new gateway client, the record
+    // type's class-alias hook, the operation table, the conversion by declared kind, the
+    // source and the development endpoint.
+    void configureGatewayClient(void (*initRemoteClassAlias)(), const std::string& source,
+                                std::vector<Operation> operations);
+
     virtual void preInitializeService() {}
 
     // The public class's constructor calls this once; later calls do nothing.

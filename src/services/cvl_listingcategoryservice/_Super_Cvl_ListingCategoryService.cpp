@@ -28,10 +28,8 @@ ManagedOperation managed(const char* name, ManagedKind kind, const char* paramet
 }  // namespace
 
 _Super_Cvl_ListingCategoryService::_Super_Cvl_ListingCategoryService() {
-    setGatewayClient(std::make_unique<GatewayClient>());
-    ListingCategory::_initRemoteClassAlias();
     const RecordType& category = ListingCategory::recordType();
-    gatewayClient().setOperations({
+    configureGatewayClient(&ListingCategory::_initRemoteClassAlias, gatewayName, {
         {"getAllListingCategory", Answer::listOf(category)},
         {"getListingCategoryByID", Answer::one(category)},
         {"createListingCategory", Answer::int32()},
@@ -40,9 +38,6 @@ _Super_Cvl_ListingCategoryService::_Super_Cvl_ListingCategoryService() {
         {"count", Answer::int32()},
         {"getListingCategory_paged", Answer::listOf(category)},
     });
-    gatewayClient().setAnswerConversion(&convertAnswer);
-    gatewayClient().setSource(gatewayName);
-    gatewayClient().setEndpoint(settings::developmentEndpoint());
 
     store_ = std::make_unique<ManagedStore>();
     managersArray.push_back(store_.get());

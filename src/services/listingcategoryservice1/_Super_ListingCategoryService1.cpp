@@ -1,16 +1,12 @@
 #include "services/listingcategoryservice1/_Super_ListingCategoryService1.h"
 
-#include "cvl_settings.h"
-#include "platform/remoting/AnswerConversion.h"
 #include "valueObjects/ListingCategory.h"
 
 namespace cvl {
 
 _Super_ListingCategoryService1::_Super_ListingCategoryService1() {
-    setGatewayClient(std::make_unique<GatewayClient>());
-    ListingCategory::_initRemoteClassAlias();
     const RecordType& category = ListingCategory::recordType();
-    gatewayClient().setOperations({
+    configureGatewayClient(&ListingCategory::_initRemoteClassAlias, gatewayName, {
         {"getAllListingCategory", Answer::listOf(category)},
         {"getListingCategoryByID", Answer::listOf(category)},
         {"createListingCategory", Answer::int32()},
@@ -19,9 +15,6 @@ _Super_ListingCategoryService1::_Super_ListingCategoryService1() {
         {"count", Answer::int32()},
         {"getListingCategory_paged", Answer::listOf(category)},
     });
-    gatewayClient().setAnswerConversion(&convertAnswer);
-    gatewayClient().setSource(gatewayName);
-    gatewayClient().setEndpoint(settings::developmentEndpoint());
 }
 
 void _Super_ListingCategoryService1::preInitializeService() { setDestination(gatewayName); }
