@@ -11,7 +11,7 @@
 #include "platform/remoting/QtTransport.h"
 #include "platform/remoting/RewritingTransport.h"
 #include "platform/ui/Picture.h"
-#include "support/app/routingNetworkAccess.h"
+#include "routingNetworkAccess.h"
 
 namespace cvl::test {
 
