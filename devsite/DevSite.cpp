@@ -77,11 +77,11 @@ QHttpServerResponse DevSite::gateway(const QHttpServerRequest& request) {
 QHttpServerResponse DevSite::image(const QString& fileName) {
     if (fileName.startsWith("fail500_"))
         return QHttpServerResponse("text/plain", "Internal Server Error\n", Status::InternalServerError);
-    const PictureSpec* spec = data_->picture(fileName);
-    if (!spec) return notFound(imageFolderPath + fileName);
+    const PictureLook* look = data_->picture(fileName);
+    if (!look) return notFound(imageFolderPath + fileName);
     auto cached = images_.constFind(fileName);
-    if (cached == images_.constEnd()) cached = images_.insert(fileName, drawPicture(*spec));
-    return QHttpServerResponse(spec->format == "PNG" ? "image/png" : "image/jpeg", *cached);
+    if (cached == images_.constEnd()) cached = images_.insert(fileName, drawPicture(*look));
+    return QHttpServerResponse(look->format == "PNG" ? "image/png" : "image/jpeg", *cached);
 }
 
 QHttpServerResponse DevSite::site(const QString& fileName) {

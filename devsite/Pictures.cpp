@@ -80,14 +80,14 @@ QPainterPath iconPath(const QString& icon) {
 
 }  // namespace
 
-QByteArray drawPicture(const PictureSpec& spec) {
+QByteArray drawPicture(const PictureLook& look) {
     QImage image(pictureWidth, pictureHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
     QLinearGradient background(0, 0, pictureWidth, pictureHeight);
-    background.setColorAt(0, spec.color.lighter(135));
-    background.setColorAt(1, spec.color.darker(125));
+    background.setColorAt(0, look.color.lighter(135));
+    background.setColorAt(1, look.color.darker(125));
     painter.fillRect(image.rect(), background);
 
     // A soft ring behind the icon.
@@ -95,14 +95,14 @@ QByteArray drawPicture(const PictureSpec& spec) {
     painter.setBrush(QColor(255, 255, 255, 40));
     painter.drawEllipse(QPointF(56, 62), 44, 44);
     painter.setBrush(QColor(255, 255, 255, 225));
-    painter.drawPath(QTransform().translate(26, 32).map(iconPath(spec.icon)));
+    painter.drawPath(QTransform().translate(26, 32).map(iconPath(look.icon)));
 
     QFont big = painter.font();
     big.setPixelSize(44);
     big.setBold(true);
     painter.setFont(big);
     painter.setPen(QColor(255, 255, 255, 235));
-    painter.drawText(QRect(100, 26, 96, 72), Qt::AlignCenter, initials(spec.title));
+    painter.drawText(QRect(100, 26, 96, 72), Qt::AlignCenter, initials(look.title));
 
     // The business name on a dark band at the foot.
     painter.fillRect(QRect(0, pictureHeight - 30, pictureWidth, 30), QColor(0, 0, 0, 90));
@@ -113,13 +113,13 @@ QByteArray drawPicture(const PictureSpec& spec) {
     painter.setPen(Qt::white);
     const QRect band(8, pictureHeight - 30, pictureWidth - 16, 30);
     painter.drawText(band, Qt::AlignVCenter | Qt::AlignLeft,
-                     QFontMetrics(small).elidedText(spec.title, Qt::ElideRight, band.width()));
+                     QFontMetrics(small).elidedText(look.title, Qt::ElideRight, band.width()));
     painter.end();
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, spec.format.constData(), spec.format == "JPG" ? 88 : -1);
+    image.save(&buffer, look.format.constData(), look.format == "JPG" ? 88 : -1);
     return bytes;
 }
 

@@ -4,12 +4,12 @@
 
 namespace cvl::devsite {
 
-struct PictureSpec;
+struct PictureLook;
 
 inline constexpr int pictureWidth = 200, pictureHeight = 150;
 
 // A coloured tile with the icon of the business's category and its initials, encoded in the
-// spec's format. Needs a QGuiApplication (text is drawn).
-QByteArray drawPicture(const PictureSpec& spec);
+// look's format. Needs a QGuiApplication (text is drawn).
+QByteArray drawPicture(const PictureLook& look);
 
 }  // namespace cvl::devsite

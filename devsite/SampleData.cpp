@@ -203,7 +203,7 @@ void SampleData::addPicture(const QJsonObject& record, const QString& fileName, 
     const QString ext = fileName.section('.', -1).toLower();
     QByteArray format = ext == "png" ? "PNG" : (ext == "jpg" || ext == "jpeg") ? "JPG" : "";
     if (format.isEmpty()) return;  // a type we cannot draw is not in the folder
-    pictures_.insert(fileName, PictureSpec{record.value("title").toString(), icon, color, format});
+    pictures_.insert(fileName, PictureLook{record.value("title").toString(), icon, color, format});
 }
 
 std::vector<QJsonObject> SampleData::topCategories() const {
@@ -265,7 +265,7 @@ std::size_t SampleData::listingCount() const {
     return n;
 }
 
-const PictureSpec* SampleData::picture(const QString& fileName) const {
+const PictureLook* SampleData::picture(const QString& fileName) const {
     auto it = pictures_.constFind(fileName);
     return it == pictures_.constEnd() ? nullptr : &*it;
 }

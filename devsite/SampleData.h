@@ -14,7 +14,7 @@
 namespace cvl::devsite {
 
 // What a picture in the image folder shows.
-struct PictureSpec {
+struct PictureLook {
     QString title;
     QString icon;    // cup, bed, boat, tent, bag, heart, wrench, house, star, hammer
     QColor color;
@@ -49,7 +49,7 @@ public:
     std::size_t listingCount() const;
     const std::vector<QJsonObject>& sponsors() const { return sponsors_; }
 
-    const PictureSpec* picture(const QString& fileName) const;
+    const PictureLook* picture(const QString& fileName) const;
     const SitePage* site(const QString& slug) const;
     QString town() const { return town_; }
 
@@ -65,7 +65,7 @@ private:
     std::vector<QJsonObject> categories_;
     std::map<int, std::vector<QJsonObject>> listings_;
     std::vector<QJsonObject> sponsors_;
-    QHash<QString, PictureSpec> pictures_;
+    QHash<QString, PictureLook> pictures_;
     QHash<QString, SitePage> sites_;
 };
 
