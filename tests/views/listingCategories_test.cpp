@@ -143,6 +143,31 @@ TEST_F(ListingCategoriesTest, TheSameCategoryOnTwoVisitsPushesTwoScreensEachWith
     EXPECT_EQ(requestsTo(categoriesCall).size(), 2u);
 }
 
+TEST_F(ListingCategoriesTest, AnswersThatComeAfterTheScreenWasDiscardedAreDropped) {
+    listingCategories* screen = open();
+    createContent(*screen);
+    QPointer<listingCategories> first = screen;
+    navigator.registerScreen(QStringLiteral("other"), [](const ui::Screen::Context& c) { return new ui::Screen(c); });
+    navigator.pushView(QStringLiteral("other"));
+    processDeferredDeletes();
+    ASSERT_TRUE(first.isNull());
+
+    // Both calls of the gone instance answer now; the screen on top is untouched.
+    transport->replyResult(onlyRequestTo(sponsoredCall), sponsoredListings());
+    transport->replyResult(onlyRequestTo(categoriesCall), categories());
+    EXPECT_EQ(navigator.activeViewName(), "other");
+
+    // Coming back: a new instance calls again and shows only its own answers.
+    navigator.popView();
+    processDeferredDeletes();
+    auto* again = qobject_cast<listingCategories*>(navigator.activeView());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->list.count(), 0);
+    EXPECT_TRUE(again->elements.contains(&again->bi));
+    createContent(*again);
+    EXPECT_EQ(requestsTo(categoriesCall).size(), 2u);
+}
+
 class ListingCategoriesFailure : public ListingCategoriesTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(ListingCategoriesFailure, LeavesTheBusyIndicatorAndAnEmptyList) {
