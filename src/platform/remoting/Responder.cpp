@@ -14,7 +14,10 @@ void Responder::setToken(PendingCallPtr call) {
     token_ = std::move(call);
     if (!token_) return;
     listener_ = token_->addResultListener([this](const Value& result) { take(result); });
-    if (token_->result()) take(*token_->result());
+    if (token_->result()) {
+        Value result = *token_->result();  // a listener may drop the last reference to the call
+        take(result);
+    }
 }
 
 void Responder::take(const Value& result) {

@@ -194,3 +194,19 @@ TEST_F(GatewayClientTest, TheDefaultTransportServesClientsMadeWithoutOne) {
     Transport::setDefault(nullptr);
     EXPECT_EQ(transport->count(), 1u);
 }
+
+TEST(Responder, AListenerMayDropTheAnsweredCallItWasGiven) {
+    const std::string text = "a text long enough to live on the heap, not in the string itself";
+    auto answered = std::make_shared<PendingCall>("raw", std::vector<Value>{});
+    answered->deliverResult(Value(text));
+    auto next = std::make_shared<PendingCall>("raw", std::vector<Value>{});
+    Responder responder;
+    responder.addResultListener([&](const Value&) { responder.setToken(next); });  // drops `answered`
+    std::vector<std::string> heard;
+    responder.addResultListener([&](const Value& v) { heard.push_back(v.text() ? *v.text() : "?"); });
+
+    responder.setToken(std::move(answered));  // its result comes at once
+
+    EXPECT_EQ(heard, std::vector<std::string>{text});
+    EXPECT_EQ(responder.token(), next);
+}
