@@ -17,8 +17,8 @@ class SponsoredList {
 public:
     explicit SponsoredList(std::unique_ptr<SponsorRow> row);
 
-    cvl::ListingAdService listingAdService;
     cvl::Responder getAllListingResult;
+    cvl::ListingAdService listingAdService;  // made after the host's responders
     cvl::ui::ListControl list2;  // after its responder: it follows it
 
     // The one sponsored call of the host instance.

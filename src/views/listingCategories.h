@@ -21,7 +21,7 @@ public:
 
     cvl::Cvl_ListingCategoryService cvl_ListingCategoryService;
     cvl::Responder getAllListingCategoryResult;
-    SponsoredList sponsored;  // listingAdService, getAllListingResult, list2
+    SponsoredList sponsored;  // getAllListingResult, listingAdService, list2
     cvl::ui::ListControl list;
     cvl::ui::BusyIndicator bi;
     cvl::ui::ScreenContent elements;  // list2, list, bi
