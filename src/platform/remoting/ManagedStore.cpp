@@ -194,6 +194,8 @@ bool ManagedStore::revert(Held& held) {
 bool ManagedStore::revertChanges() {
     std::vector<Held*> all;
     for (auto& [ptr, held] : held_) all.push_back(&held);
+    // in the order the records were delivered, as commit sends them
+    std::sort(all.begin(), all.end(), [](const Held* a, const Held* b) { return a->seq < b->seq; });
     bool any = false;
     for (Held* h : all) any = revert(*h) || any;
     return any;

@@ -113,6 +113,23 @@ TEST_F(ManagedStoreTest, RevertAllAndListViews) {
     EXPECT_FALSE(store->revertChanges());
 }
 
+TEST_F(ManagedStoreTest, RevertAllAnnouncesTheRecordsInDeliveryOrder) {
+    std::vector<Value> rows;
+    for (std::int32_t id = 1; id <= 24; ++id) rows.emplace_back(row(id, "delivered"));
+    PendingCallPtr call = client.send("getAll", {});
+    transport->replyResult(0, makeList(rows));
+    std::vector<std::int32_t> delivered, reverted;
+    for (const Value& v : (*call->result()->get<ListPtr>())->items) {
+        auto r = test::asTestRecord(v);
+        const std::int32_t id = *r->readProperty(kId).get<std::int32_t>();
+        delivered.push_back(id);
+        r->writeProperty(kName, Value("changed"));
+        r->addListener([&reverted, id](const PropertyChangeEvent&) { reverted.push_back(id); });
+    }
+    EXPECT_TRUE(store->revertChanges());
+    EXPECT_EQ(reverted, delivered);
+}
+
 TEST_F(ManagedStoreTest, RecordsNoStoreHoldsAreNotTracked) {
     TestRecord loose;
     loose.writeProperty(kName, Value("x"));
