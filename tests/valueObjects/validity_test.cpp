@@ -93,6 +93,25 @@ TEST(Validity, WritingTheMissingPrefixRaisesInOrderWithinTheWrite) {
     EXPECT_TRUE(log.events[4].newValue.identical(Value(false)));
 }
 
+TEST(Validity, RecomputingTheSameOutcomeRaisesNothingAndKeepsTheStoredList) {
+    EventLog log;
+    auto r = std::make_shared<LesitingReturn>();
+    MetadataPtr m = r->_model();
+    ASSERT_FALSE(m->isValid());
+    ListPtr failing = m->propertyValidationFailureMessages("prefix");
+    log.listen(*m);
+
+    m->invalidateDependentOn("prefix");  // fails again, with a new list of the same message
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(m->propertyValidationFailureMessages("prefix"), failing);
+
+    r->prefix("p");
+    log.clear();
+    m->invalidateDependentOn("prefix");  // passes again: keeps the shared empty list
+    EXPECT_TRUE(log.events.empty());
+    EXPECT_EQ(m->propertyValidationFailureMessages("prefix"), m->getSourceProperties());
+}
+
 TEST(Validity, PropertyComputedAloneRecomputesButLeavesTheRecordUncomputed) {
     EventLog log;
     auto r = std::make_shared<LesitingReturn>();
