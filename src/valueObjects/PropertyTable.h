@@ -83,7 +83,16 @@ inline bool changed(const std::optional<std::string>& old, const std::optional<s
 inline bool changed(std::int32_t old, std::int32_t v) { return old != v; }
 inline bool changed(double old, double v) { return std::isnan(old) || std::fabs(old - v) > epsilon; }
 inline bool changed(const DatePtr& old, const DatePtr& v) { return old != v; }
-inline bool changed(const Value& old, const Value& v) { return !old.identical(v); }
+// "Object": strict comparison without conversion, where an int and a Number are both numbers.
+inline bool changed(const Value& old, const Value& v) {
+    auto number = [](const Value& x) -> std::optional<double> {
+        if (const auto* i = x.get<std::int32_t>()) return double(*i);
+        if (const auto* d = x.get<double>()) return *d;
+        return std::nullopt;
+    };
+    if (auto a = number(old), b = number(v); a && b) return !(*a == *b);
+    return !old.identical(v);
+}
 
 // Strict comparison without conversion (texts by content, numbers by value, shared values
 // by identity).

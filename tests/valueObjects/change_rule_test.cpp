@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"other date, same instant", "when", dateA, dateB, true, dateB},
         ChangeCase{"absent over date", "when", dateA, Null{}, true, Null{}},
         ChangeCase{"object: same text", "extra", "x", "x", false, "x"},
-        ChangeCase{"object: int then number", "extra", std::int32_t(1), 1.0, true, 1.0},
+        ChangeCase{"object: int then the same number", "extra", std::int32_t(1), 1.0, false, std::int32_t(1)},
+        ChangeCase{"object: int then another number", "extra", std::int32_t(1), 1.5, true, 1.5},
+        ChangeCase{"object: text then number", "extra", "1", 1.0, true, 1.0},
         ChangeCase{"object: same object", "extra", objectA, objectA, false, objectA},
         ChangeCase{"object: absent over absent", "extra", {}, Null{}, false, Null{}}),
     [](const auto& info) {
