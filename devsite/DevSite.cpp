@@ -10,6 +10,7 @@
 #include "Pages.h"
 #include "Pictures.h"
 #include "SampleData.h"
+#include "SiteContent.h"
 
 namespace cvl::devsite {
 namespace {
@@ -28,6 +29,11 @@ DevSite::DevSite(const QString& dataDirectory, QObject* parent)
       data_(std::make_unique<SampleData>(dataDirectory)),
       gateway_(std::make_unique<Gateway>(*data_)),
       server_(std::make_unique<QHttpServer>()) {
+    content_.push_back(makeEventContent(dataDirectory));
+    content_.push_back(makeClassifiedContent(dataDirectory));
+    content_.push_back(makeCameraContent(dataDirectory));
+    for (const auto& c : content_) c->addOperations(*gateway_);
+
     for (const char* path : {"/gateway.php", "/cindervalelocal/gateway.php"})
         server_->route(path, QHttpServerRequest::Method::Post,
                        [this](const QHttpServerRequest& r) { return gateway(r); });
@@ -35,6 +41,8 @@ DevSite::DevSite(const QString& dataDirectory, QObject* parent)
                    [this](const QString& file) { return image(file); });
     server_->route("/sites/<arg>", QHttpServerRequest::Method::Get,
                    [this](const QString& file) { return site(file); });
+    server_->route("/pages/<arg>", QHttpServerRequest::Method::Get,
+                   [this](const QString& file) { return page(file); });
     server_->route("/maps", QHttpServerRequest::Method::Get, [](const QHttpServerRequest& r) {
         return QHttpServerResponse(htmlType, mapPage(r.query()));
     });
@@ -78,6 +86,7 @@ QHttpServerResponse DevSite::image(const QString& fileName) {
     if (fileName.startsWith("fail500_"))
         return QHttpServerResponse("text/plain", "Internal Server Error\n", Status::InternalServerError);
     const PictureLook* look = data_->picture(fileName);
+    for (auto c = content_.begin(); !look && c != content_.end(); ++c) look = (*c)->picture(fileName);
     if (!look) return notFound(imageFolderPath + fileName);
     auto cached = images_.constFind(fileName);
     if (cached == images_.constEnd()) cached = images_.insert(fileName, drawPicture(*look));
@@ -90,6 +99,12 @@ QHttpServerResponse DevSite::site(const QString& fileName) {
     const SitePage* page = match.hasMatch() ? data_->site(match.captured(1)) : nullptr;
     if (!page) return notFound("/sites/" + fileName);
     return QHttpServerResponse(htmlType, sitePage(*page));
+}
+
+QHttpServerResponse DevSite::page(const QString& fileName) {
+    for (const auto& c : content_)
+        if (std::optional<QByteArray> html = c->page(fileName)) return QHttpServerResponse(htmlType, *html);
+    return notFound("/pages/" + fileName);
 }
 
 }  // namespace cvl::devsite

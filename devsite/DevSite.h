@@ -4,8 +4,10 @@
 //   GET  /custom/domain_1/image_files/<file>           photos, drawn on demand
 //   GET  /maps?...&q=<address>&...                     the map page
 //   GET  /sites/<slug>.html                            a business's web page
+//   GET  /pages/<file>                                 the other content's pages
 //   GET  /                                             an index
 #include <memory>
+#include <vector>
 
 #include <QHash>
 #include <QObject>
@@ -24,6 +26,7 @@ namespace cvl::devsite {
 
 class SampleData;
 class Gateway;
+class SiteContent;
 
 class DevSite : public QObject {
     Q_OBJECT
@@ -49,9 +52,11 @@ private:
     QHttpServerResponse gateway(const QHttpServerRequest& request);
     QHttpServerResponse image(const QString& fileName);
     QHttpServerResponse site(const QString& fileName);
+    QHttpServerResponse page(const QString& fileName);
 
     std::unique_ptr<SampleData> data_;
     std::unique_ptr<Gateway> gateway_;
+    std::vector<std::unique_ptr<SiteContent>> content_;
     std::unique_ptr<QHttpServer> server_;
     QHash<QString, QByteArray> images_;
     QStringList log_;

@@ -11,12 +11,6 @@
 namespace cvl::devsite {
 namespace {
 
-// A call the gateway answers with a fault object instead of a result.
-struct Fault {
-    std::string code;
-    std::string text;
-};
-
 Value faultObject(const Fault& f, const std::string& detail) {
     auto o = std::make_shared<Object>();
     o->members = {{"faultCode", Value(f.code)}, {"faultString", Value(f.text)},
@@ -24,20 +18,6 @@ Value faultObject(const Fault& f, const std::string& detail) {
     return Value(std::move(o));
 }
 
-Fault badArgument(std::size_t index, const char* what) {
-    return {"Server.BadArguments", "argument " + std::to_string(index + 1) + " must be " + what};
-}
-
-std::int32_t intArg(const std::vector<Value>& args, std::size_t i) {
-    const Value& v = args[i];
-    if (auto* n = v.get<std::int32_t>()) return *n;
-    // AMF3 sends integers outside 29 bits as doubles.
-    if (auto* d = v.get<double>(); d && std::trunc(*d) == *d &&
-                                   *d >= std::numeric_limits<std::int32_t>::min() &&
-                                   *d <= std::numeric_limits<std::int32_t>::max())
-        return static_cast<std::int32_t>(*d);
-    throw badArgument(i, "a 32-bit integer");
-}
 
 QJsonObject categoryArg(const std::vector<Value>& args, std::size_t i) {
     const ObjectPtr* o = args[i].get<ObjectPtr>();
@@ -50,12 +30,6 @@ QJsonObject categoryArg(const std::vector<Value>& args, std::size_t i) {
     }
 }
 
-Value recordList(const RecordType& type, const std::vector<QJsonObject>& records) {
-    std::vector<Value> items;
-    items.reserve(records.size());
-    for (const auto& r : records) items.push_back(makeRecord(type, r));
-    return makeList(std::move(items));
-}
 
 // The reply of one message is a packet of its own; a multi-message reply keeps the packet
 // head (version, no headers) of the first and joins the messages behind one count.
@@ -74,6 +48,32 @@ QByteArray joinReplies(const std::vector<std::vector<std::uint8_t>>& replies) {
 }
 
 }  // namespace
+
+Fault badArgument(std::size_t index, const char* what) {
+    return {"Server.BadArguments", "argument " + std::to_string(index + 1) + " must be " + what};
+}
+
+std::int32_t intArg(const std::vector<Value>& args, std::size_t i) {
+    const Value& v = args[i];
+    if (auto* n = v.get<std::int32_t>()) return *n;
+    // AMF3 sends integers outside 29 bits as doubles.
+    if (auto* d = v.get<double>(); d && std::trunc(*d) == *d &&
+                                   *d >= std::numeric_limits<std::int32_t>::min() &&
+                                   *d <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(*d);
+    throw badArgument(i, "a 32-bit integer");
+}
+
+Value recordList(const RecordType& type, const std::vector<QJsonObject>& records) {
+    std::vector<Value> items;
+    items.reserve(records.size());
+    for (const auto& r : records) items.push_back(makeRecord(type, r));
+    return makeList(std::move(items));
+}
+
+void Gateway::addOperation(std::string_view service, std::string_view name, std::size_t arity, Handler run) {
+    operations_.push_back({service, name, arity, std::move(run)});
+}
 
 QString describe(const Value& v) {
     switch (v.kind()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 #include "platform/core/Value.h"
@@ -14,6 +15,19 @@
 namespace cvl::devsite {
 
 class SampleData;
+struct RecordType;
+
+// A call the gateway answers with a fault object instead of a result: handlers throw it.
+struct Fault {
+    std::string code;
+    std::string text;
+};
+
+Fault badArgument(std::size_t index, const char* what);
+// Argument i as a 32-bit integer (a whole double in range counts); throws a Fault otherwise.
+std::int32_t intArg(const std::vector<Value>& args, std::size_t i);
+// The records as a list of sealed typed objects of the type.
+Value recordList(const RecordType& type, const std::vector<QJsonObject>& records);
 
 class Gateway {
 public:
@@ -30,8 +44,11 @@ public:
     // packet cannot be decoded. Each message answered is appended to calls.
     std::optional<QByteArray> answer(const QByteArray& request, std::vector<Call>& calls);
 
-private:
+    // The arguments arrive checked for their number; the names live as long as the gateway.
     using Handler = std::function<Value(const std::vector<Value>&)>;
+    void addOperation(std::string_view service, std::string_view name, std::size_t arity, Handler run);
+
+private:
     struct Operation {
         std::string_view service;
         std::string_view name;

@@ -17,4 +17,8 @@ void registerScreens(cvl::ui::ScreenNavigator& navigator) {
     navigator.registerScreen<listingDisplay>(QStringLiteral("listingDisplay"));
     navigator.registerScreen<maplisting>(QStringLiteral("maplisting"));
     navigator.registerScreen<viewWebsite>(QStringLiteral("viewWebsite"));
+    registerEventScreens(navigator);
+    registerClassifiedScreens(navigator);
+    registerCameraScreens(navigator);
+    registerRoadScreens(navigator);
 }
