@@ -119,6 +119,12 @@ inline bool take(const Value& v, Value& out) {
     return true;
 }
 
+// An "Object" property holds a value marked undefined as absent; other kinds hold what they get.
+template <class F> void heldAsAbsent(F&) {}
+inline void heldAsAbsent(Value& v) {
+    if (v.isUndefined()) v = Value(Null{});
+}
+
 }  // namespace cvl::records
 
 #define CVL_PT_KIND_(K) ::cvl::records::KindTraits<::cvl::PropertyKind::K>

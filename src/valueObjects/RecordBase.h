@@ -209,6 +209,7 @@ protected:
     template <class F> const F& readField(std::size_t, const F& field) const { return field; }
 
     template <class F> void writeField(std::size_t index, F& field, F value) {
+        heldAsAbsent(value);
         if (!changed(field, value)) return;
         F old = std::exchange(field, std::move(value));
         if (this->hasListeners())
@@ -257,6 +258,7 @@ protected:
     }
 
     template <class F> void writeField(std::size_t index, F& field, F value) {
+        heldAsAbsent(value);
         F old = differs(field, value) ? std::exchange(field, std::move(value)) : field;
         ManagedRecordStore* store = this->managingStore();
         if (store) {
