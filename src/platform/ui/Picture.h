@@ -18,6 +18,12 @@ class Picture : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(int status READ status NOTIFY httpStatus)
+    // Placement within its group: position and horizontal / vertical scale about its
+    // top-left corner; the layout applies them.
+    Q_PROPERTY(qreal x READ x WRITE setX NOTIFY placementChanged)
+    Q_PROPERTY(qreal y READ y WRITE setY NOTIFY placementChanged)
+    Q_PROPERTY(qreal scaleX READ scaleX WRITE setScaleX NOTIFY placementChanged)
+    Q_PROPERTY(qreal scaleY READ scaleY WRITE setScaleY NOTIFY placementChanged)
 
 public:
     explicit Picture(QObject* parent = nullptr);
@@ -40,8 +46,18 @@ public:
     // The image of a successful (2xx) load of a picture; null otherwise.
     const QImage& image() const { return image_; }
 
+    qreal x() const { return x_; }
+    qreal y() const { return y_; }
+    qreal scaleX() const { return scaleX_; }
+    qreal scaleY() const { return scaleY_; }
+    void setX(qreal v) { setPlacement(x_, v); }
+    void setY(qreal v) { setPlacement(y_, v); }
+    void setScaleX(qreal v) { setPlacement(scaleX_, v); }
+    void setScaleY(qreal v) { setPlacement(scaleY_, v); }
+
 signals:
     void sourceChanged();
+    void placementChanged();
     void httpStatus(int status);
     void imageChanged();
 
@@ -50,12 +66,21 @@ private:
     void dropReply();
     void finished();
     void setImage(const QImage& image);
+    void setPlacement(qreal& field, qreal v) {
+        if (field == v) return;
+        field = v;
+        emit placementChanged();
+    }
 
     QUrl source_;
     QPointer<QNetworkAccessManager> manager_;
     QPointer<QNetworkReply> reply_;
     int status_ = 0;
     QImage image_;
+    qreal x_ = 0;
+    qreal y_ = 0;
+    qreal scaleX_ = 1;
+    qreal scaleY_ = 1;
 };
 
 // Draws a Picture's image, scaled to fit with its proportions kept, centred.

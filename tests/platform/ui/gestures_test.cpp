@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <QPointingDevice>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <memory>
+
+#include "platform/ui/Gestures.h"
+
+using namespace cvl::ui;
+
+namespace {
+
+class GesturesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Multitouch::reset(); }
+    void TearDown() override { Multitouch::reset(); }
+
+    // Every event the target hands on, by kind.
+    std::vector<GestureEvent> received;
+    void listenToAll(GestureTarget& target) {
+        for (GestureKind kind : {GestureKind::Pan, GestureKind::Zoom, GestureKind::Rotate, GestureKind::Swipe})
+            target.addGestureListener(kind, [this](const GestureEvent& e) { received.push_back(e); });
+    }
+};
+
+TEST_F(GesturesTest, EventsReachTheListenersOfTheirKindOnlyInGestureMode) {
+    GestureTarget target;
+    int pans = 0, zooms = 0;
+    target.addGestureListener(GestureKind::Pan, [&](const GestureEvent& e) {
+        ++pans;
+        EXPECT_EQ(e.offsetX, 10);
+        EXPECT_EQ(e.offsetY, -4);
+        EXPECT_EQ(e.phase, GesturePhase::Update);
+    });
+    target.addGestureListener(GestureKind::Zoom, [&](const GestureEvent&) { ++zooms; });
+
+    for (InputMode mode : {InputMode::None, InputMode::TouchPoint}) {
+        Multitouch::setInputMode(mode);
+        target.pan(1, 10, -4);
+        EXPECT_EQ(pans, 0);
+    }
+    Multitouch::setInputMode(InputMode::Gesture);
+    target.pan(1, 10, -4);
+    target.swipe(1, 0);  // nobody listens to swipes
+    EXPECT_EQ(pans, 1);
+    EXPECT_EQ(zooms, 0);
+}
+
+TEST_F(GesturesTest, ListenersCanBeRemovedAlsoWhileAnEventIsDelivered) {
+    Multitouch::setInputMode(InputMode::Gesture);
+    GestureTarget target;
+    int first = 0, second = 0;
+    int secondId = 0;
+    target.addGestureListener(GestureKind::Zoom, [&](const GestureEvent&) {
+        ++first;
+        target.removeGestureListener(secondId);
+    });
+    secondId = target.addGestureListener(GestureKind::Zoom, [&](const GestureEvent&) { ++second; });
+    EXPECT_EQ(target.listenerCount(GestureKind::Zoom), 2);
+    target.zoom(1, 2, 2);
+    target.zoom(1, 2, 2);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);  // it was already on its way the first time
+    EXPECT_EQ(target.listenerCount(GestureKind::Zoom), 1);
+}
+
+TEST_F(GesturesTest, TheDeviceReportsItsSupportAndTestsCanReplaceIt) {
+    EXPECT_TRUE(Multitouch::supportsGestureEvents());
+    const auto real = Multitouch::supportedGestures();
+    EXPECT_NE(std::find(real.begin(), real.end(), GestureKind::Pan), real.end());
+    EXPECT_NE(std::find(real.begin(), real.end(), GestureKind::Zoom), real.end());
+
+    Multitouch::setDevice(true, {GestureKind::Swipe, GestureKind::Pan});
+    EXPECT_EQ(Multitouch::supportedGestures(), (std::vector{GestureKind::Swipe, GestureKind::Pan}));
+    Multitouch::setDevice(false, {GestureKind::Pan});
+    EXPECT_FALSE(Multitouch::supportsGestureEvents());
+    EXPECT_TRUE(Multitouch::supportedGestures().empty());
+
+    Multitouch::setInputMode(InputMode::Gesture);
+    Multitouch::reset();
+    EXPECT_TRUE(Multitouch::supportsGestureEvents());
+    EXPECT_EQ(Multitouch::inputMode(), InputMode::None);
+}
+
+// The QML area, driven by touches as a finger gives them.
+class GestureAreaTest : public GesturesTest {
+protected:
+    void SetUp() override {
+        GesturesTest::SetUp();
+        Multitouch::setInputMode(InputMode::Gesture);
+        listenToAll(target);
+        view.engine()->rootContext()->setContextProperty("gestureTarget", &target);
+        view.resize(400, 400);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    void load() {
+        QQmlComponent component(view.engine());
+        component.setData(R"(
+            import QtQuick
+            import "qrc:/src/platform/ui/qml"
+            Item {
+                property int taps: 0
+                TapHandler { onTapped: parent.taps++ }
+                GestureArea { objectName: "area"; x: 100; y: 100; width: 200; height: 200; target: gestureTarget }
+            })", QUrl("qrc:/test/inline.qml"));
+        root.reset(qobject_cast<QQuickItem*>(component.create(view.rootContext())));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(view.contentItem());
+        root->setSize(QSizeF(400, 400));
+    }
+
+    double sum(GestureKind kind, double GestureEvent::*field) const {
+        double total = 0;
+        for (const auto& e : received)
+            if (e.kind == kind) total += e.*field;
+        return total;
+    }
+    double product(GestureKind kind, double GestureEvent::*field) const {
+        double total = 1;
+        for (const auto& e : received)
+            if (e.kind == kind) total *= e.*field;
+        return total;
+    }
+
+    GestureTarget target;
+    QQuickView view;
+    std::unique_ptr<QQuickItem> root;
+    QPointingDevice* touch = QTest::createTouchDevice();
+};
+
+TEST_F(GestureAreaTest, AOneFingerDragGivesPansThatAddUpToTheMovement) {
+    load();
+    QTest::touchEvent(&view, touch).press(0, QPoint(150, 150));
+    for (int i = 1; i <= 10; ++i) {
+        QTest::qWait(5);
+        QTest::touchEvent(&view, touch).move(0, QPoint(150 + 6 * i, 150 - 3 * i));
+    }
+    QTest::touchEvent(&view, touch).release(0, QPoint(210, 120));
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front().phase, GesturePhase::Begin);
+    EXPECT_DOUBLE_EQ(sum(GestureKind::Pan, &GestureEvent::offsetX), 60);
+    EXPECT_DOUBLE_EQ(sum(GestureKind::Pan, &GestureEvent::offsetY), -30);
+    EXPECT_EQ(received.back().kind == GestureKind::Swipe ? received[received.size() - 2].phase : received.back().phase,
+              GesturePhase::End);
+}
+
+TEST_F(GestureAreaTest, APinchGivesZoomFactorsWhoseProductIsThePinchsScale) {
+    load();
+    QTest::touchEvent(&view, touch).press(0, QPoint(150, 200)).press(1, QPoint(250, 200));
+    for (int i = 1; i <= 10; ++i) {
+        QTest::qWait(5);
+        QTest::touchEvent(&view, touch).move(0, QPoint(150 - 2 * i, 200)).move(1, QPoint(250 + 2 * i, 200));
+    }
+    QTest::touchEvent(&view, touch).release(0, QPoint(130, 200)).release(1, QPoint(270, 200));
+    // The fingers went from 100 apart to 140 apart; the pinch is recognised on its first
+    // moves, which it leaves out.
+    const double scale = product(GestureKind::Zoom, &GestureEvent::scaleX);
+    EXPECT_GT(scale, 1.1);
+    EXPECT_LT(scale, 1.41);
+    EXPECT_DOUBLE_EQ(product(GestureKind::Zoom, &GestureEvent::scaleY), scale);
+    EXPECT_DOUBLE_EQ(sum(GestureKind::Pan, &GestureEvent::offsetX), 0);
+}
+
+TEST_F(GestureAreaTest, TapsStillActAsTapsAndTouchesOutsideTheAreaGiveNoGesture) {
+    load();
+    QTest::touchEvent(&view, touch).press(0, QPoint(200, 200));
+    QTest::touchEvent(&view, touch).release(0, QPoint(200, 200));
+    QTest::touchEvent(&view, touch).press(0, QPoint(20, 20));
+    for (int i = 1; i <= 5; ++i) QTest::touchEvent(&view, touch).move(0, QPoint(20 + 10 * i, 20));
+    QTest::touchEvent(&view, touch).release(0, QPoint(70, 20));
+    EXPECT_EQ(root->property("taps").toInt(), 1);
+    EXPECT_TRUE(received.empty());
+}
+
+}  // namespace
