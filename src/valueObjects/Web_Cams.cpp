@@ -1,0 +1,1 @@
+#include "valueObjects/Web_Cams.h"
