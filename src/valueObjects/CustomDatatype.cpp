@@ -1,0 +1,1 @@
+#include "valueObjects/CustomDatatype.h"

@@ -1,0 +1,1 @@
+#include "valueObjects/Event.h"
