@@ -11,8 +11,9 @@ _Super_ClassifiedResultService::_Super_ClassifiedResultService() {
 
 void _Super_ClassifiedResultService::preInitializeService() { setDestination(gatewayName); }
 
-PendingCallPtr _Super_ClassifiedResultService::getClassifiedByID(const Value& a, const Value& b, const Value& c, const Value& d, const Value& e) {
-    return gatewayClient().send("getClassifiedByID", {a, b, c, d, e});
+PendingCallPtr _Super_ClassifiedResultService::getClassifiedByID(const Value& cat1, const Value& cat2, const Value& cat3,
+                                                                  const Value& cat4, const Value& cat5) {
+    return gatewayClient().send("getClassifiedByID", {cat1, cat2, cat3, cat4, cat5});
 }
 
 }  // namespace cvl

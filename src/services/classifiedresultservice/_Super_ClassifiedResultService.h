@@ -8,8 +8,9 @@ class _Super_ClassifiedResultService : public RemoteService {
 public:
     static constexpr const char* gatewayName = "ClassifiedResultService";
 
-    // Answers a list of CustomDatatype1.
-    PendingCallPtr getClassifiedByID(const Value& a, const Value& b, const Value& c, const Value& d, const Value& e);
+    // Answers a list of CustomDatatype1. The five values go out unconverted, in this order.
+    PendingCallPtr getClassifiedByID(const Value& cat1, const Value& cat2, const Value& cat3, const Value& cat4,
+                                     const Value& cat5);
 
 protected:
     _Super_ClassifiedResultService();
