@@ -1,5 +1,7 @@
 #include "platform/remoting/AnswerConversion.h"
 
+#include "platform/core/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +29,7 @@ namespace {
 //           | anything else, null, undefined  | NaN
 //  String   | text                            | as is
 //           | int32                           | decimal text ("42")
-//           | double                          | shortest text; whole numbers without ".0"
+//           | double                          | the number text rule (150, 19.9, 1e+21)
 //           |                                 | ("3", "0.1", "NaN", "Infinity")
 //           | bool                            | "true" or "false"
 //           | anything else, null, undefined  | absent
@@ -74,17 +76,6 @@ double toNumber(const Value& v) {
     }
     default: return std::numeric_limits<double>::quiet_NaN();
     }
-}
-
-std::string numberText(double d) {
-    if (std::isnan(d)) return "NaN";
-    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
-    if (d == 0) return "0";  // -0 too
-    char buf[32];
-    std::to_chars_result r;
-    if (std::trunc(d) == d && std::fabs(d) < 1e21) r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
-    else r = std::to_chars(buf, buf + sizeof buf, d);
-    return std::string(buf, r.ptr);
 }
 
 Value toText(const Value& v) {
