@@ -23,6 +23,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     case DecoratorRole: return renderer_.decoratorUrl();
     case MessageStyleRole: return QString::fromStdString(renderer_.messageStyleName);
     case RowColorRole: return renderer_.rowColor(index.row());
+    case IconWidthRole: return renderer_.iconWidth;
     default: return {};
     }
 }
@@ -32,7 +33,7 @@ QHash<int, QByteArray> RecordListModel::roleNames() const {
             {HasMessageRole, "hasMessage"}, {IconRole, "icon"},
             {HasIconRole, "hasIcon"},       {IconHeightRole, "iconHeight"},
             {DecoratorRole, "decorator"},   {MessageStyleRole, "messageStyle"},
-            {RowColorRole, "rowColor"}};
+            {RowColorRole, "rowColor"},         {IconWidthRole, "iconWidth"}};
 }
 
 void RecordListModel::setRecords(std::vector<cvl::RecordPtr> records) {

@@ -26,6 +26,7 @@ public:
         DecoratorRole,
         MessageStyleRole,
         RowColorRole,
+        IconWidthRole,
     };
 
     explicit RecordListModel(const RowRenderer& renderer, QObject* parent = nullptr);

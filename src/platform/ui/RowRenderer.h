@@ -36,6 +36,7 @@ public:
     std::string iconField;
     TextFunction iconFunction;
     int iconHeight = 0;  // 0: the picture's own height
+    int iconWidth = 0;   // 0: from the height and the picture's proportions
     std::string messageField;
     TextFunction messageFunction;
     std::string messageStyleName;

@@ -10,6 +10,7 @@ Rectangle {
     required property url icon
     required property bool hasIcon
     required property int iconHeight
+    required property int iconWidth
     required property url decorator
     required property string messageStyle
     required property color rowColor
@@ -36,7 +37,8 @@ Rectangle {
         visible: row.hasIcon
         source: row.hasIcon ? row.icon : ""
         height: row.hasIcon ? row.iconHeight * row.density : 0
-        width: !row.hasIcon ? 0 : status === Image.Ready && implicitHeight > 0
+        width: !row.hasIcon ? 0 : row.iconWidth > 0 ? row.iconWidth * row.density
+               : status === Image.Ready && implicitHeight > 0
                ? Math.min(implicitWidth * height / implicitHeight, height * 2) : height
         fillMode: Image.PreserveAspectFit
         asynchronous: true
