@@ -67,10 +67,12 @@ EventDisplay::EventDisplay(const Context& context, QObject* parent)
     const auto* event = dynamic_cast<const cvl::Event*>(record().get());
     heading.setText(shown(field("title")));
     hoursLabel.setText(QStringLiteral("Starts"));
-    hours.setText(joinPresent({myDate(), shown(field("start_time"))}));
+    const auto date = [](const cvl::DatePtr& d) { return QString::fromStdString(cvl::views::dateText(d)); };
     hoursLabel0.setText(QStringLiteral("Ends"));
-    hours0.setText(joinPresent(
-        {event ? QString::fromStdString(cvl::views::dateText(event->end_date())) : QString(), shown(field("end_time"))}));
+    if (event) {
+        hours.setText(joinPresent({date(event->start_date()), shown(field("start_time"))}));
+        hours0.setText(joinPresent({date(event->end_date()), shown(field("end_time"))}));
+    }
 }
 
 QString EventDisplay::myDate(const QVariant&) const {

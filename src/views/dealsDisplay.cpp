@@ -15,9 +15,10 @@ dealsDisplay::dealsDisplay(const Context& context, QObject* parent)
     : EventDetailScreen(context, QStringLiteral("Deal"), parent) {
     heading.setText(shown(field("name")));
     typeLable.setText(QStringLiteral("Today's offer"));
-    typeLable2.setText(myType());
+    const auto* deal = asDeal(record());
+    if (deal) typeLable2.setText(QString::fromStdString(cvl::views::dealValueText(deal->deal_type(), deal->dealvalue())));
     hoursLabel.setText(QStringLiteral("Ends"));
-    hours.setText(myDate());
+    if (deal) hours.setText(QString::fromStdString(cvl::views::dateText(deal->end_date())));
     hoursLabel0.setText(QStringLiteral("Conditions"));
     hours0.setText(shown(field("conditions1")));
     hoursLabel1.setText(QStringLiteral("Show this screen when you order to claim the deal."));

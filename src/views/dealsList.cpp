@@ -6,9 +6,6 @@
 dealsList::dealsList(const Context& context, QObject* parent)
     : Screen(context, parent), list(std::make_unique<dealsListRow>()) {
     setTitle(QStringLiteral("New Deals"));
-    theBox.setEditable(false);
-    theBox.setText(QStringLiteral("Show this screen at the counter to claim a deal. "
-                                  "Deals change often; check back each visit."));
     getAllPromotionResult.addResultListener(
         [this](const cvl::Value& result) { getListResult_resultHandler(result); });
     list.follow(getAllPromotionResult);

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import "../platform/ui/qml"
 
-// A short note stands at the top; the deals fill the screen below it. The busy indicator
-// turns in the middle of the list until the deals have come.
+// A short note (the layout's text) stands at the top; the deals fill the screen below it.
+// The busy indicator turns in the middle of the list until the deals have come.
 Item {
     id: root
     required property QtObject screen
@@ -53,6 +53,8 @@ Item {
     }
 
     Component.onCompleted: {
+        screen.theBox.text = "Show this screen at the counter to claim a deal. Deals change often; check back each visit."
+        screen.theBox.editable = false
         const content = screen.screenContent
         content.attachItem(screen.list, mainList)
         content.attachItem(screen.bi, busy)

@@ -195,6 +195,8 @@ TEST_F(EventListsOnTheSite, DealsShowTheirValuesBelowTheNote) {
     QQuickItem* list = item("list");
     ASSERT_TRUE(box && list);
     EXPECT_TRUE(test::shows(box));
+    EXPECT_FALSE(screen->theBox.text().isEmpty());  // the layout's note
+    EXPECT_FALSE(screen->theBox.isEditable());
     EXPECT_LE(test::windowRect(box).bottom(), test::windowRect(list).top());
     EXPECT_EQ(screen->list.model()->index(0).data(ui::RecordListModel::MessageRole).toString(), "20 % Discount ");
     QTest::qWait(300);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -101,12 +102,14 @@ protected:
         nav.registerScreen<Screen>("maplisting");
         nav.registerScreen<Screen>("viewWebsite");
         QDesktopServices::setUrlHandler("tel", &dialler, "open");
-        setenv("TZ", "UTC0", 1);
+        if (const char* tz = std::getenv("TZ")) previousZone_ = tz;
+        setenv("TZ", "UTC0", 1);  // the dates below are read in universal time
         tzset();
     }
     void TearDown() override {
         QDesktopServices::unsetUrlHandler("tel");
-        unsetenv("TZ");
+        if (previousZone_) setenv("TZ", previousZone_->c_str(), 1);
+        else unsetenv("TZ");
         tzset();
         cvl::test::processDeferredDeletes();
     }
@@ -129,6 +132,9 @@ protected:
     Dialler dialler;
     cvl::ui::ScreenNavigator nav;
     cvl::ui::Stage stage{&nav};
+
+private:
+    std::optional<std::string> previousZone_;
 };
 
 TEST_F(EventDisplayTest, AreDetailScreensOnTheGreyBackgroundWithTheActionBar) {

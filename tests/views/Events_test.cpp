@@ -125,7 +125,6 @@ TEST_F(EventListsTest, EmptyAnswersRemoveTheBusyIndicatorAllTheSame) {
     transport->replyResult(onlyRequestTo(dealsCall), gatewayList({}));
     EXPECT_FALSE(deals->elements.contains(&deals->bi));
     EXPECT_TRUE(deals->elements.contains(&deals->theBox));
-    EXPECT_FALSE(deals->theBox.text().isEmpty());
 }
 
 TEST_F(EventListsTest, ChoicesPushTheVerySelectedRecordsAndComingBackFetchesAgain) {
