@@ -192,6 +192,12 @@ TEST_F(CameraScreensLayout, ADragOnThePictureMovesItThreeTimesAsFarAndElsewhereN
     const QRectF band = windowRect(sponsors);
     drag(QPointF(band.center().x(), band.top() + 10), QPointF(30, 0));
     EXPECT_NEAR(screen->camUrl.x(), 60, 0.5);
+
+    // In gesture mode a tap is still a tap.
+    ASSERT_EQ(ui::Multitouch::inputMode(), ui::InputMode::Gesture);
+    tap(stage->window(), findItem(sponsors, "row0"));
+    processDeferredDeletes();
+    EXPECT_EQ(navigator.activeViewName(), "listingDisplay");
 }
 
 TEST_F(CameraScreensLayout, WithoutGestureSupportThePictureIsNotOnTheScreen) {
