@@ -107,7 +107,11 @@ protected:
             Item {
                 property int taps: 0
                 TapHandler { onTapped: parent.taps++ }
-                GestureArea { objectName: "area"; x: 100; y: 100; width: 200; height: 200; target: gestureTarget }
+                GestureArea {
+                    objectName: "area"; x: 100; y: 100; width: 200; height: 200
+                    target: gestureTarget
+                    swipeSpeed: 300  // px/s: well apart from the tests' slow and quick drags
+                }
             })", QUrl("qrc:/test/inline.qml"));
         root.reset(qobject_cast<QQuickItem*>(component.create(view.rootContext())));
         ASSERT_TRUE(root) << component.errorString().toStdString();
@@ -148,6 +152,40 @@ TEST_F(GestureAreaTest, AOneFingerDragGivesPansThatAddUpToTheMovement) {
     EXPECT_DOUBLE_EQ(sum(GestureKind::Pan, &GestureEvent::offsetY), -30);
     EXPECT_EQ(received.back().kind == GestureKind::Swipe ? received[received.size() - 2].phase : received.back().phase,
               GesturePhase::End);
+}
+
+TEST_F(GestureAreaTest, AQuickDragEndsWithASwipeInItsDirection) {
+    load();
+    struct Case {
+        QPoint step;
+        int waitMs;
+        int swipes;
+        double x, y;
+    } cases[] = {
+        {{12, 0}, 5, 1, 1, 0},
+        {{0, -12}, 5, 1, 0, -1},
+        {{3, 0}, 100, 0, 0, 0},  // a slow drag is only a pan
+    };
+    for (const Case& c : cases) {
+        received.clear();
+        const QPoint start(200, 200);
+        QTest::touchEvent(&view, touch).press(0, start);
+        for (int i = 1; i <= 6; ++i) {
+            QTest::qWait(c.waitMs);
+            QTest::touchEvent(&view, touch).move(0, start + c.step * i);
+        }
+        QTest::touchEvent(&view, touch).release(0, start + c.step * 6);
+        std::vector<GestureEvent> swipes;
+        for (const auto& e : received)
+            if (e.kind == GestureKind::Swipe) swipes.push_back(e);
+        ASSERT_EQ(int(swipes.size()), c.swipes) << c.step.x() << "," << c.step.y();
+        if (c.swipes) {
+            EXPECT_EQ(swipes[0].offsetX, c.x);
+            EXPECT_EQ(swipes[0].offsetY, c.y);
+            EXPECT_EQ(swipes[0].phase, GesturePhase::All);
+        }
+        QTest::qWait(50);
+    }
 }
 
 TEST_F(GestureAreaTest, APinchGivesZoomFactorsWhoseProductIsThePinchsScale) {
