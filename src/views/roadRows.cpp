@@ -5,6 +5,7 @@
 listTrailMapsRow::listTrailMapsRow() {
     labelField = "mapName";
     iconField = "mapTumb";
+    iconWidth = iconSize;
     iconHeight = iconSize;
     messageField = "subtitle";
     decorator = rightArrowDecorator;
@@ -13,6 +14,7 @@ listTrailMapsRow::listTrailMapsRow() {
 highwaylistRow::highwaylistRow() {
     labelField = "highway";
     iconField = "thumb";
+    iconWidth = iconSize;
     iconHeight = iconSize;
     messageField = "subtitle";
     decorator = rightArrowDecorator;

@@ -75,8 +75,7 @@ protected:
     std::span<const cvl::PropertyInfo, 4> fields() const override { return table; }
 };
 
-// A trail map: its thumbnail, name, the line under it and the arrow. The thumbnails are
-// square, so the icon is as wide as it is high.
+// A trail map: its thumbnail, name, the line under it and the arrow.
 class listTrailMapsRow : public cvl::ui::RowRenderer {
 public:
     static constexpr int iconSize = 100;

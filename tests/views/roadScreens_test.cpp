@@ -81,6 +81,7 @@ TEST_P(FixedListTest, ShowsEveryItemAtOnceWithoutAnyRequest) {
     EXPECT_EQ(row.labelField, GetParam().fields[0]);
     EXPECT_EQ(row.iconField, GetParam().fields[1]);
     EXPECT_EQ(row.messageField, GetParam().fields[2]);
+    EXPECT_EQ(row.iconWidth, 100);
     EXPECT_EQ(row.iconHeight, 100);
     EXPECT_EQ(row.decoratorUrl(), QUrl("qrc:/src/assets/icons/rightarrow.gif"));
     for (int i = 0; i < list()->count(); ++i) {
