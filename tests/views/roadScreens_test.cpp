@@ -15,6 +15,7 @@
 #include "views/highwaylist.h"
 #include "views/listTrailMaps.h"
 #include "views/roadRows.h"
+#include "views/screens.h"
 
 namespace cvl::test {
 namespace {
@@ -46,6 +47,13 @@ protected:
 
     ui::Stage stage{&navigator};
 };
+
+TEST(RoadScreens, TheAppRegistersTheFiveScreensByTheirNames) {
+    ui::ScreenNavigator app;
+    registerScreens(app);
+    for (const char* name : {"listTrailMaps", "viewMap", "highwaylist", "highwayconditions", "contact"})
+        EXPECT_TRUE(app.isRegistered(name)) << name;
+}
 
 // ---- the two fixed lists ----
 
