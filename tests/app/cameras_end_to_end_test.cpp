@@ -83,8 +83,8 @@ TEST_F(CamerasEndToEnd, FromHomeToACamerasPictureAndBack) {
         EXPECT_EQ(findItem(row, "rowMessage")->property("text").toString(), cam.value("sub_title").toString());
     }
     EXPECT_EQ(item("bi"), nullptr);
-    QTest::qWaitFor([&] { return findItem(findItem(list, "row1"), "rowIcon")->property("status").toInt() == 1; },
-                    waitMs);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return findItem(findItem(list, "row1"), "rowIcon")->property("status").toInt() == 1; }, waitMs));
     screenshot("1_list");
 
     tapItem(findItem(list, "row1"));

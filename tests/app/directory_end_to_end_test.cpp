@@ -104,7 +104,9 @@ protected:
             const int index = row->property("index").toInt();
             SCOPED_TRACE(index);
             EXPECT_EQ(rowText(row, "rowLabel"), text(records.at(index), labelField));
-            if (messageField) EXPECT_EQ(rowText(row, "rowMessage"), text(records.at(index), messageField));
+            if (messageField) {
+                EXPECT_EQ(rowText(row, "rowMessage"), text(records.at(index), messageField));
+            }
         }
     }
 
@@ -131,7 +133,7 @@ protected:
     std::pair<int, QString> sitePage(const QUrl& url) const {
         RoutingNetworkAccessManager manager(site.baseUrl());
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
-        QTest::qWaitFor([&] { return reply->isFinished(); }, waitMs);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, waitMs));
         return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QString::fromUtf8(reply->readAll())};
     }
 

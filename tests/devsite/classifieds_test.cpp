@@ -1,6 +1,7 @@
 // The classifieds of the development site: what its three services answer, the ads' photos,
 // and the classifieds tapped through in the whole app (offscreen, 480 x 800), with a picture
 // of each screen in the test output directory.
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -250,6 +251,7 @@ TEST_F(ClassifiedsEndToEnd, FromHomeThroughTheCategoriesToAnAdAndItsMap) {
     EXPECT_EQ(details->call.text(), "(555) 013-2231");
     screenshot("4_ad");
 
+    const QPointer<classifiedDisplay> first = details;
     tapItem(item("mapButton"));
     ASSERT_EQ(nav()->activeViewName(), "maplisting");
     EXPECT_EQ(*nav()->activeView()->data().text(), "88 Birch Point Road 56471");
@@ -259,8 +261,9 @@ TEST_F(ClassifiedsEndToEnd, FromHomeThroughTheCategoriesToAnAdAndItsMap) {
     processDeferredDeletes();
     ASSERT_EQ(nav()->activeViewName(), "classifiedDisplay");
     details = qobject_cast<classifiedDisplay*>(nav()->activeView());
-    EXPECT_TRUE(details->bi.isVisible());
-    ASSERT_TRUE(eventually([&] { return !details->bi.isVisible(); }));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(first.isNull());  // a new instance, not the covered one
+    ASSERT_TRUE(eventually([&] { return details->imgBox.status() == 200 && !details->bi.isVisible(); }));
 }
 
 }  // namespace

@@ -406,7 +406,9 @@ TEST(DevSiteWrites, CreateUpdateDeleteCountAndPagesInMemory) {
         const auto& page = items(send("ListingCategoryService.getListingCategory_paged",
                                       {Value(p.start), Value(p.size)}));
         EXPECT_EQ(page.size(), p.expected) << p.start << "+" << p.size;
-        if (!page.empty()) EXPECT_EQ(intOf(object(page[0]), "id"), p.start + 1);  // tops are 1..10
+        if (!page.empty()) {
+            EXPECT_EQ(intOf(object(page[0]), "id"), p.start + 1);  // tops are 1..10
+        }
     }
 }
 

@@ -41,7 +41,7 @@ std::optional<HttpReply> postAndWait(QtTransport& transport, const std::string& 
         reply = std::move(r);
     });
     insidePost = false;
-    QTest::qWaitFor([&] { return reply.has_value(); }, 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 10000));
     return reply;
 }
 
