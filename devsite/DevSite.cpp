@@ -32,6 +32,7 @@ DevSite::DevSite(const QString& dataDirectory, QObject* parent)
     content_.push_back(makeEventContent(dataDirectory));
     content_.push_back(makeClassifiedContent(dataDirectory));
     content_.push_back(makeCameraContent(dataDirectory));
+    content_.push_back(makeRoadContent(dataDirectory));
     for (const auto& c : content_) c->addOperations(*gateway_);
 
     for (const char* path : {"/gateway.php", "/cindervalelocal/gateway.php"})

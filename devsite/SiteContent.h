@@ -28,6 +28,7 @@ public:
 // are missing or malformed.
 std::unique_ptr<SiteContent> makeEventContent(const QString& dataDirectory);       // events, deals
 std::unique_ptr<SiteContent> makeClassifiedContent(const QString& dataDirectory);  // classified ads
-std::unique_ptr<SiteContent> makeCameraContent(const QString& dataDirectory);      // cameras, maps, roads
+std::unique_ptr<SiteContent> makeCameraContent(const QString& dataDirectory);      // live cameras
+std::unique_ptr<SiteContent> makeRoadContent(const QString& dataDirectory);        // trail maps, highways
 
 }  // namespace cvl::devsite
