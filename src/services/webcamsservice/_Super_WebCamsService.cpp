@@ -1,30 +1,10 @@
 #include "services/webcamsservice/_Super_WebCamsService.h"
 
-#include "platform/core/EntityMetadata.h"
 #include "platform/remoting/AnswerConversion.h"
+#include "platform/remoting/ManagedStoreSetup.h"
 #include "valueObjects/Web_Cams.h"
 
 namespace cvl {
-namespace {
-
-std::string joinedPropertyNames(const ValueObject& record) {
-    std::string names;
-    for (const PropertyInfo& p : record.properties()) {
-        if (!names.empty()) names += ',';
-        names += p.name;
-    }
-    return names;
-}
-
-ManagedOperation managed(const char* name, ManagedKind kind, const char* parameters) {
-    ManagedOperation op;
-    op.name = name;
-    op.kind = kind;
-    op.parameters = parameters;
-    return op;
-}
-
-}  // namespace
 
 _Super_WebCamsService::_Super_WebCamsService() {
     const RecordType& camera = Web_Cams::recordType();
@@ -38,27 +18,16 @@ _Super_WebCamsService::_Super_WebCamsService() {
         {"getWeb_Cams_paged", Answer::listOf(camera)},
     });
 
-    store_ = std::make_unique<ManagedStore>();
-    managersArray.push_back(store_.get());
-    store_->setName(ManagedStore::nameFor(DATA_MANAGER_WEB_CAMS));
-    store_->setGatewayClient(&gatewayClient());
-    store_->setIdentity("id");
-    store_->setItemType(camera);
     const std::string properties = joinedPropertyNames(Web_Cams());
-
-    store_->addOperation(managed("getWeb_CamsByID", ManagedKind::Get, "id"));
-    ManagedOperation paged = managed("getWeb_Cams_paged", ManagedKind::Query, "startIndex,numItems");
-    paged.propertyList = properties;
-    paged.countOperation = "count";
-    paged.paging = true;
-    paged.positionalPagingParameters = true;
-    store_->addOperation(paged);
-    ManagedOperation all = managed("getAllWeb_Cams", ManagedKind::Query, "");
-    all.propertyList = properties;
-    store_->addOperation(all);
-    store_->addOperation(managed("deleteWeb_Cams", ManagedKind::Delete, "id"));
-    store_->addOperation(managed("updateWeb_Cams", ManagedKind::Update, "item"));
-    store_->addOperation(managed("createWeb_Cams", ManagedKind::Create, "item"));
+    store_ = makeManagedStore(DATA_MANAGER_WEB_CAMS, gatewayClient(), camera, {
+        managedGet("getWeb_CamsByID"),
+        managedPagedQuery("getWeb_Cams_paged", properties, "count"),
+        managedQuery("getAllWeb_Cams", properties),
+        managedDelete("deleteWeb_Cams"),
+        managedUpdate("updateWeb_Cams"),
+        managedCreate("createWeb_Cams"),
+    });
+    managersArray.push_back(store_.get());
     gatewayClient().setManagedStores(managersArray);
 }
 
@@ -77,20 +46,7 @@ PendingCallPtr _Super_WebCamsService::commit(ListPtr records, bool cascade) {
 bool _Super_WebCamsService::revertChanges() { return store_->revertChanges(); }
 
 bool _Super_WebCamsService::revertChanges(const std::vector<RevertItem>& items) {
-    bool any = false;
-    for (const RevertItem& item : items) {
-        if (const ListView* view = item.listView()) {
-            any = store_->revertChanges(*view) || any;
-            continue;
-        }
-        const RecordPtr* record = item.value().get<RecordPtr>();
-        if (!record || !*record)
-            throw ServiceError("revertChanges called on array that contains non-managed items or collections");
-        MetadataPtr model = (*record)->_model();
-        std::string_view entity = model ? model->getEntityName() : (*record)->entityName();
-        if (ManagedStore* store = getDataManager(entity)) any = store->revertChanges(**record) || any;
-    }
-    return any;
+    return revertManagedItems(items, *store_, [this](std::string_view entity) { return getDataManager(entity); });
 }
 
 PendingCallPtr _Super_WebCamsService::getAllWeb_Cams() { return gatewayClient().send("getAllWeb_Cams", {}); }
