@@ -1,16 +1,15 @@
 // The live cameras of the development site, from cameras.json, with the camera service's seven
 // operations (kept in memory) and each camera's small and large picture in the image folder.
-#include <QDir>
-#include <QFile>
+#include <QColor>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
+#include "ContentFiles.h"
 #include "Gateway.h"
 #include "RecordTypes.h"
 #include "SampleData.h"
@@ -27,30 +26,14 @@ constexpr Property cameraProperties[] = {
 const RecordType cameraType{"Web_Cams", cameraProperties};
 constexpr const char* service = "WebCamsService";
 
-QJsonObject cameraArg(const std::vector<Value>& args, std::size_t i) {
-    const ObjectPtr* o = args[i].get<ObjectPtr>();
-    if (!o || !*o || !((*o)->className.empty() || (*o)->className == cameraType.className))
-        throw badArgument(i, "a Web_Cams");
-    try {
-        return readRecord(cameraType, **o);
-    } catch (const std::invalid_argument& e) {
-        throw Fault{"Server.BadArguments", e.what()};
-    }
-}
-
 Fault notFound(int id) { return {"Server.NotFound", "no Web_Cams with id " + std::to_string(id)}; }
 
 class CameraContent : public SiteContent {
 public:
     explicit CameraContent(const QString& dataDirectory) {
-        QFile file(QDir(dataDirectory).filePath(QStringLiteral("cameras.json")));
-        if (!file.exists()) return;  // a site without cameras
-        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cameras.json cannot be read");
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject())
-            throw std::runtime_error("cameras.json is not a JSON object");
-        for (const QJsonValue v : doc.object().value(QStringLiteral("cameras")).toArray()) {
+        const std::optional<QJsonObject> data = readContentFile(dataDirectory, "cameras.json");
+        if (!data) return;  // a site without cameras
+        for (const QJsonValue v : data->value(QStringLiteral("cameras")).toArray()) {
             const QJsonObject camera = v.toObject();
             const PictureLook look{camera.value(QStringLiteral("Title")).toString(),
                                    camera.value(QStringLiteral("icon")).toString(),
@@ -69,7 +52,7 @@ public:
             return it == cameras_.end() ? Value(nullptr) : makeRecord(cameraType, *it);
         });
         gateway.addOperation(service, "createWeb_Cams", 1, [this](const std::vector<Value>& args) {
-            QJsonObject camera = cameraArg(args, 0);
+            QJsonObject camera = recordArg(cameraType, args, 0);
             int id = 0;
             for (const QJsonObject& c : cameras_) id = std::max(id, c.value(QStringLiteral("id")).toInt());
             camera.insert(QStringLiteral("id"), ++id);
@@ -77,7 +60,7 @@ public:
             return Value(std::int32_t(id));
         });
         gateway.addOperation(service, "updateWeb_Cams", 1, [this](const std::vector<Value>& args) {
-            const QJsonObject fields = cameraArg(args, 0);
+            const QJsonObject fields = recordArg(cameraType, args, 0);
             const int id = fields.value(QStringLiteral("id")).toInt();
             const auto it = find(id);
             if (it == cameras_.end()) throw notFound(id);

@@ -1,15 +1,13 @@
 // The classified ads of the development site: top categories, their second-level categories
 // and the ads filed under them, from classifieds.json, and the ads' photos.
 #include <QColor>
-#include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
+#include "ContentFiles.h"
 #include "Gateway.h"
 #include "RecordTypes.h"
 #include "SampleData.h"
@@ -102,15 +100,9 @@ constexpr const char* adCategoryFields[] = {"cat_1_id", "cat_2_id", "cat_3_id", 
 class ClassifiedContent : public SiteContent {
 public:
     explicit ClassifiedContent(const QString& dataDirectory) {
-        // A data directory without the file (a test's own small site) has no classifieds.
-        QFile file(QDir(dataDirectory).filePath(QStringLiteral("classifieds.json")));
-        if (!file.exists()) return;
-        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("classifieds.json cannot be read");
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject())
-            throw std::runtime_error("classifieds.json is not a JSON object");
-        for (const QJsonValue top : doc.object().value(QStringLiteral("categories")).toArray()) {
+        const std::optional<QJsonObject> data = readContentFile(dataDirectory, "classifieds.json");
+        if (!data) return;
+        for (const QJsonValue top : data->value(QStringLiteral("categories")).toArray()) {
             QJsonObject category = top.toObject();
             std::vector<QJsonObject> children;
             for (const QJsonValue child : category.take(QStringLiteral("children")).toArray()) {

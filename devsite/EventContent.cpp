@@ -1,12 +1,10 @@
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 
+#include "ContentFiles.h"
 #include "Gateway.h"
 #include "Pages.h"
 #include "RecordTypes.h"
@@ -193,16 +191,12 @@ QString photoFileName(const QJsonObject& record) {
 class EventContent : public SiteContent {
 public:
     explicit EventContent(const QString& dataDirectory) {
-        // A data directory without the file (a test's own small site) has no events or deals.
-        QFile file(QDir(dataDirectory).filePath(QStringLiteral("events.json")));
-        if (!file.exists()) return;
-        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("events.json cannot be read");
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject())
-            throw std::runtime_error("events.json is not a JSON object");
-        for (const QJsonValue v : doc.object().value(QStringLiteral("events")).toArray()) add(events_, v.toObject(), "title", QStringLiteral("Events"));
-        for (const QJsonValue v : doc.object().value(QStringLiteral("deals")).toArray()) add(deals_, v.toObject(), "name", QStringLiteral("Deals"));
+        const std::optional<QJsonObject> data = readContentFile(dataDirectory, "events.json");
+        if (!data) return;
+        for (const QJsonValue v : data->value(QStringLiteral("events")).toArray())
+            add(events_, v.toObject(), "title", QStringLiteral("Events"));
+        for (const QJsonValue v : data->value(QStringLiteral("deals")).toArray())
+            add(deals_, v.toObject(), "name", QStringLiteral("Deals"));
     }
 
     void addOperations(Gateway& gateway) override {
