@@ -3,19 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QDir>
 #include <QPointingDevice>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
-#include "DevSite.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Stage.h"
+#include "support/app/devSiteScreenTest.h"
 #include "support/app/siteRouting.h"
-#include "views/ListScreenTest.h"
 #include "views/livecams.h"
 #include "views/resortcams.h"
 
@@ -39,55 +35,18 @@ Value camera(int id, const char* title, const char* subtitle) {
                           {"sub_title", Value(subtitle)}});
 }
 
-class CameraScreensLayout : public ListScreenTest {
+class CameraScreensLayout : public StageScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        site = new devsite::DevSite();
-        ASSERT_NE(site->listen(0), 0);
-    }
-    static void TearDownTestSuite() {
-        delete site;
-        site = nullptr;
-    }
     void SetUp() override {
-        ListScreenTest::SetUp();
-        ui::Picture::setDefaultNetworkAccessManager(&routed);
+        StageScreenTest::SetUp();
         navigator.registerScreen<resortcams>("resortcams");
         navigator.registerScreen<livecams>("livecams");
-        stage = std::make_unique<ui::Stage>(&navigator);
-        stage->engine()->setNetworkAccessManagerFactory(&images);
-        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/src/views/cindervalelocalStyle.qml"));
-        style.reset(styleComponent.create());
-        if (style) stage->engine()->rootContext()->setContextProperty("appStyle", style.get());
-        ASSERT_TRUE(stage->load());
-        stage->show(false);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(stage->window()));
+        ASSERT_NO_FATAL_FAILURE(loadStage(&images));
         QDesktopServices::setUrlHandler("market", &device, "open");
     }
     void TearDown() override {
         QDesktopServices::unsetUrlHandler("market");
-        navigator.clear();
-        processDeferredDeletes();
-        stage.reset();
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
-        ui::Multitouch::reset();
-        ListScreenTest::TearDown();
-    }
-    QQuickItem* item(const QString& objectName) const {
-        QQuickItem* root = navigator.activeView() ? navigator.activeView()->content() : nullptr;
-        return root ? root->findChild<QQuickItem*>(objectName) : nullptr;
-    }
-    void screenshot(const QString& name) const {
-        QDir().mkpath(CVL_TEST_OUTPUT_DIR);
-        stage->window()->grabWindow().save(QStringLiteral(CVL_TEST_OUTPUT_DIR "/%1.png").arg(name));
-    }
-    void answerSponsors() {
-        for (const std::size_t call : requestsTo("ListingAdService.getAllListing"))
-            transport->replyResult(call, gatewayList({gatewayObject({{"title", Value("Lakeside Marina")},
-                                                                     {"prefix", Value("1_")},
-                                                                     {"thumb_id", Value(9001)},
-                                                                     {"type", Value("jpg")}})}));
-        QCoreApplication::processEvents();
+        StageScreenTest::TearDown();
     }
     // The camera list with its answer, then the picture of its first camera.
     livecams* openFirstCamera() {
@@ -99,7 +58,7 @@ protected:
         processDeferredDeletes();
         auto* screen = qobject_cast<livecams*>(navigator.activeView());
         if (!screen) return nullptr;
-        answerSponsors();
+        answerSponsors(9001);
         QSignalSpy loaded(&screen->camUrl, &ui::Picture::httpStatus);
         if (screen->camUrl.isLoading()) loaded.wait(5000);
         QTest::qWait(50);
@@ -116,16 +75,10 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    static devsite::DevSite* site;
-    RoutingNetworkAccessManager routed{site->baseUrl()};
     RoutingNetworkAccessManagerFactory images{site->baseUrl()};
-    std::unique_ptr<QObject> style;
-    std::unique_ptr<ui::Stage> stage;
     QPointingDevice* touch = QTest::createTouchDevice();
     StoreCatcher device;
 };
-
-devsite::DevSite* CameraScreensLayout::site = nullptr;
 
 TEST_F(CameraScreensLayout, TheCameraListShowsRowsTheTextAndTheStoreButton) {
     navigator.pushView("resortcams");

@@ -4,11 +4,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
-#include "DevSite.h"
 #include "platform/ui/Gestures.h"
-#include "support/app/routingNetworkAccess.h"
+#include "support/app/devSiteScreenTest.h"
 #include "valueObjects/Web_Cams.h"
-#include "views/ListScreenTest.h"
 #include "views/livecams.h"
 
 namespace cvl::test {
@@ -16,17 +14,6 @@ namespace {
 
 using ui::GestureKind;
 using ui::Multitouch::setDevice;
-
-const std::string imageFolder = "http://127.0.0.1:8888/custom/domain_1/image_files/";
-
-struct Placement {
-    double x, y, scaleX, scaleY;
-    bool operator==(const Placement&) const = default;
-};
-
-void PrintTo(const Placement& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ") x (" << p.scaleX << ", " << p.scaleY << ")";
-}
 
 std::shared_ptr<Web_Cams> camera(const std::optional<std::string>& bigUrl) {
     auto cam = std::make_shared<Web_Cams>();
@@ -36,44 +23,19 @@ std::shared_ptr<Web_Cams> camera(const std::optional<std::string>& bigUrl) {
     return cam;
 }
 
-class LivecamsTest : public ListScreenTest {
+class LivecamsTest : public PictureScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        site = new devsite::DevSite();
-        ASSERT_NE(site->listen(0), 0);
-    }
-    static void TearDownTestSuite() {
-        delete site;
-        site = nullptr;
-    }
     void SetUp() override {
-        ListScreenTest::SetUp();
-        ui::Picture::setDefaultNetworkAccessManager(&routed);
-        setDevice(true, {GestureKind::Pan, GestureKind::Rotate, GestureKind::Swipe, GestureKind::Zoom});
+        PictureScreenTest::SetUp();
         navigator.registerScreen<livecams>("livecams");
         navigator.registerScreen<ui::Screen>("resortcams");
         navigator.pushView("resortcams");
     }
-    void TearDown() override {
-        ListScreenTest::TearDown();
-        ui::Multitouch::reset();
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
-    }
     livecams* open(const RecordPtr& cam) { return push<livecams>("livecams", Value(cam)); }
     livecams* open() { return open(camera(imageFolder + "webcam_1_big.jpg")); }
-    static void waitForLoad(livecams* screen) {
-        QSignalSpy statuses(&screen->camUrl, &ui::Picture::httpStatus);
-        for (int i = 0; i < 100 && screen->camUrl.isLoading(); ++i) statuses.wait(50);
-    }
-    static Placement placement(const livecams* s) {
-        return {s->camUrl.x(), s->camUrl.y(), s->camUrl.scaleX(), s->camUrl.scaleY()};
-    }
-
-    static devsite::DevSite* site;
-    RoutingNetworkAccessManager routed{site->baseUrl()};
+    static void waitForLoad(livecams* screen) { PictureScreenTest::waitForLoad(screen->camUrl); }
+    static Placement placement(const livecams* s) { return PictureScreenTest::placement(s->camUrl); }
 };
-
-devsite::DevSite* LivecamsTest::site = nullptr;
 
 TEST_F(LivecamsTest, LoadsTheCamerasLargePictureOnBlackInGestureMode) {
     const auto cam = camera(imageFolder + "webcam_1_big.jpg");

@@ -2,19 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 
-#include "DevSite.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/StageWebView.h"
-#include "support/app/routingNetworkAccess.h"
-#include "views/ListScreenTest.h"
+#include "support/app/devSiteScreenTest.h"
 #include "views/contact.h"
 #include "views/highwayconditions.h"
 #include "views/highwaylist.h"
@@ -33,64 +28,18 @@ public slots:
     void open(const QUrl& url) { links << url.toString(); }
 };
 
-class RoadScreensLayout : public ListScreenTest {
+class RoadScreensLayout : public StageScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        site = new devsite::DevSite();
-        ASSERT_NE(site->listen(0), 0);
-    }
-    static void TearDownTestSuite() {
-        delete site;
-        site = nullptr;
-    }
     void SetUp() override {
-        ListScreenTest::SetUp();
-        ui::Picture::setDefaultNetworkAccessManager(&routed);
+        StageScreenTest::SetUp();
         navigator.registerScreen<listTrailMaps>("listTrailMaps");
         navigator.registerScreen<viewMap>("viewMap");
         navigator.registerScreen<highwaylist>("highwaylist");
         navigator.registerScreen<highwayconditions>("highwayconditions");
         navigator.registerScreen<contact>("contact");
-        stage = std::make_unique<ui::Stage>(&navigator);
-        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/src/views/cindervalelocalStyle.qml"));
-        style.reset(styleComponent.create());
-        if (style) stage->engine()->rootContext()->setContextProperty("appStyle", style.get());
-        ASSERT_TRUE(stage->load());
-        stage->show(false);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(stage->window()));
+        ASSERT_NO_FATAL_FAILURE(loadStage());
     }
-    void TearDown() override {
-        navigator.clear();
-        processDeferredDeletes();
-        stage.reset();
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
-        ui::Multitouch::reset();
-        ListScreenTest::TearDown();
-    }
-    QQuickItem* item(const QString& objectName) const {
-        QQuickItem* root = navigator.activeView() ? navigator.activeView()->content() : nullptr;
-        return root ? root->findChild<QQuickItem*>(objectName) : nullptr;
-    }
-    void screenshot(const QString& name) const {
-        QDir().mkpath(CVL_TEST_OUTPUT_DIR);
-        stage->window()->grabWindow().save(QStringLiteral(CVL_TEST_OUTPUT_DIR "/%1.png").arg(name));
-    }
-    void answerSponsors() {
-        for (const std::size_t call : requestsTo("ListingAdService.getAllListing"))
-            transport->replyResult(call, gatewayList({gatewayObject({{"title", Value("Lakeside Marina")},
-                                                                     {"prefix", Value("1_")},
-                                                                     {"thumb_id", Value(42)},
-                                                                     {"type", Value("jpg")}})}));
-        QCoreApplication::processEvents();
-    }
-
-    static devsite::DevSite* site;
-    RoutingNetworkAccessManager routed{site->baseUrl()};
-    std::unique_ptr<QObject> style;
-    std::unique_ptr<ui::Stage> stage;
 };
-
-devsite::DevSite* RoadScreensLayout::site = nullptr;
 
 TEST_F(RoadScreensLayout, TheFixedListsShowTheirThumbnailsAtAHundredPixels) {
     for (const char* name : {"listTrailMaps", "highwaylist"}) {
@@ -122,7 +71,7 @@ TEST_F(RoadScreensLayout, TheMapPictureMovesAndScalesWithItsGestures) {
     auto* screen = qobject_cast<viewMap*>(navigator.activeView());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(requestsTo("ListingAdService.getAllListing").size(), 1u);  // list2 was created
-    answerSponsors();
+    answerSponsors(42);
     QQuickItem* picture = item("maplardge");
     ASSERT_NE(picture, nullptr);
     QTRY_VERIFY(!screen->bi.isVisible());
@@ -142,7 +91,7 @@ TEST_F(RoadScreensLayout, TheConditionsPageLiesInItsBandBetweenTheLabelsAndTheSp
     navigator.pushView("highwayconditions", Value(road));
     auto* screen = qobject_cast<highwayconditions*>(navigator.activeView());
     ASSERT_NE(screen, nullptr);
-    answerSponsors();
+    answerSponsors(42);
     ASSERT_NE(screen->webView, nullptr);
     EXPECT_EQ(screen->webView->viewPort(), QRect(20, 250, 480, 250));
 

@@ -5,10 +5,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
-#include "DevSite.h"
 #include "platform/ui/Gestures.h"
-#include "support/app/routingNetworkAccess.h"
-#include "views/ListScreenTest.h"
+#include "support/app/devSiteScreenTest.h"
 #include "views/roadRows.h"
 #include "views/viewMap.h"
 
@@ -18,58 +16,22 @@ namespace {
 using ui::GestureKind;
 using ui::Multitouch::setDevice;
 
-const std::string imageFolder = "http://127.0.0.1:8888/custom/domain_1/image_files/";
-
-struct Placement {
-    double x, y, scaleX, scaleY;
-    bool operator==(const Placement&) const = default;
-};
-
-void PrintTo(const Placement& p, std::ostream* os) {
-    *os << "(" << p.x << ", " << p.y << ") x (" << p.scaleX << ", " << p.scaleY << ")";
-}
-
 RecordPtr trailMap(const std::string& maplardge) {
     return std::make_shared<TrailMapItem>("Shoreline Loop", "assets/trailmaps/shoreline-thumb.png", "6.2 mi", maplardge);
 }
 
-class ViewMapTest : public ListScreenTest {
+class ViewMapTest : public PictureScreenTest {
 protected:
-    static void SetUpTestSuite() {
-        site = new devsite::DevSite();
-        ASSERT_NE(site->listen(0), 0);
-    }
-    static void TearDownTestSuite() {
-        delete site;
-        site = nullptr;
-    }
     void SetUp() override {
-        ListScreenTest::SetUp();
-        ui::Picture::setDefaultNetworkAccessManager(&routed);
-        setDevice(true, {GestureKind::Pan, GestureKind::Rotate, GestureKind::Swipe, GestureKind::Zoom});
+        PictureScreenTest::SetUp();
         navigator.registerScreen<viewMap>("viewMap");
         navigator.registerScreen<ui::Screen>("listTrailMaps");
         navigator.pushView("listTrailMaps");
     }
-    void TearDown() override {
-        ListScreenTest::TearDown();
-        ui::Multitouch::reset();
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
-    }
     viewMap* open(const RecordPtr& item) { return push<viewMap>("viewMap", Value(item)); }
-    static void waitForLoad(viewMap* screen) {
-        QSignalSpy statuses(&screen->maplardge, &ui::Picture::httpStatus);
-        for (int i = 0; i < 100 && screen->maplardge.isLoading(); ++i) statuses.wait(50);
-    }
-    static Placement placement(const viewMap* s) {
-        return {s->maplardge.x(), s->maplardge.y(), s->maplardge.scaleX(), s->maplardge.scaleY()};
-    }
-
-    static devsite::DevSite* site;
-    RoutingNetworkAccessManager routed{site->baseUrl()};
+    static void waitForLoad(viewMap* screen) { PictureScreenTest::waitForLoad(screen->maplardge); }
+    static Placement placement(const viewMap* s) { return PictureScreenTest::placement(s->maplardge); }
 };
-
-devsite::DevSite* ViewMapTest::site = nullptr;
 
 TEST_F(ViewMapTest, IsTheMapViewLoadingTheItemsLargePicture) {
     const RecordPtr item = trailMap(imageFolder + "1_photo_9001.jpg");
