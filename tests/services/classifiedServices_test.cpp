@@ -8,35 +8,20 @@
 #include "services/classifiedresultservice/ClassifiedResultService.h"
 #include "services/classifiedsecoundlevelcategoryservice/ClassifiedSecoundLevelCategoryService.h"
 #include "services/classifiedtopcategoryservice/ClassifiedTopCategoryService.h"
-#include "support/model/ScriptedTransport.h"
+#include "support/model/ServiceTestSupport.h"
 #include "valueObjects/ClasifiedCatagoriesSecoundLevel.h"
 #include "valueObjects/ClassifiedCategory.h"
 #include "valueObjects/CustomDatatype1.h"
 
 using namespace cvl;
-using cvl::test::ScriptedTransport;
+using cvl::test::ScriptedServiceTest;
+using cvl::test::items;
+using cvl::test::object;
+using cvl::test::recordAt;
 
 namespace {
 
-class ClassifiedServiceTest : public ::testing::Test {
-protected:
-    void SetUp() override { Transport::setDefault(transport); }
-    void TearDown() override { Transport::setDefault(nullptr); }
-
-    std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
-};
-
-ObjectPtr object(std::vector<std::pair<std::string, Value>> members) {
-    auto o = std::make_shared<Object>();
-    o->members = std::move(members);
-    return o;
-}
-
-const std::vector<Value>& items(const Value& list) { return (*list.get<ListPtr>())->items; }
-
-template <class T> std::shared_ptr<T> recordAt(const Value& list, std::size_t i) {
-    return std::dynamic_pointer_cast<T>(*items(list).at(i).get<RecordPtr>());
-}
+class ClassifiedServiceTest : public ScriptedServiceTest {};
 
 }  // namespace
 

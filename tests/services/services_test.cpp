@@ -8,37 +8,24 @@
 #include "services/listingadservice/ListingAdService.h"
 #include "services/listingcategoryservice1/ListingCategoryService1.h"
 #include "services/listingresultservice/ListingResultService.h"
-#include "support/model/ScriptedTransport.h"
+#include "support/model/ServiceTestSupport.h"
 #include "valueObjects/AdServiseGetAll.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
 
 using namespace cvl;
-using cvl::test::ScriptedTransport;
+using cvl::test::ScriptedServiceTest;
+using cvl::test::items;
+using cvl::test::object;
 
 namespace {
 
-// Routes every service made with no arguments to a scripted transport.
-class ServiceTest : public ::testing::Test {
-protected:
-    void SetUp() override { Transport::setDefault(transport); }
-    void TearDown() override { Transport::setDefault(nullptr); }
-
-    std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
-};
-
-ObjectPtr object(std::vector<std::pair<std::string, Value>> members) {
-    auto o = std::make_shared<Object>();
-    o->members = std::move(members);
-    return o;
-}
+class ServiceTest : public ScriptedServiceTest {};
 
 Value read(const Value& record, std::string_view name) {
     const ValueObject& r = **record.get<RecordPtr>();
     return r.readProperty(r.propertyIndex(name));
 }
-
-const std::vector<Value>& items(const Value& list) { return (*list.get<ListPtr>())->items; }
 
 struct ExpectedOperation {
     const char* name;

@@ -1,0 +1,39 @@
+#pragma once
+// What the service tests share: a fixture that routes every service made with no arguments to
+// a scripted transport, and small helpers to build answers and read lists of records.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/ValueObject.h"
+#include "platform/remoting/Transport.h"
+#include "support/model/ScriptedTransport.h"
+
+namespace cvl::test {
+
+class ScriptedServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { Transport::setDefault(transport); }
+    void TearDown() override { Transport::setDefault(nullptr); }
+
+    std::shared_ptr<ScriptedTransport> transport = std::make_shared<ScriptedTransport>();
+};
+
+// An untyped object with these members, in order.
+inline ObjectPtr object(std::vector<std::pair<std::string, Value>> members) {
+    auto o = std::make_shared<Object>();
+    o->members = std::move(members);
+    return o;
+}
+
+inline const std::vector<Value>& items(const Value& list) { return (*list.get<ListPtr>())->items; }
+
+// The list's record at i, as T (null when it is another type).
+template <class T> std::shared_ptr<T> recordAt(const Value& list, std::size_t i) {
+    return std::dynamic_pointer_cast<T>(*items(list).at(i).get<RecordPtr>());
+}
+
+}  // namespace cvl::test
