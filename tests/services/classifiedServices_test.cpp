@@ -14,6 +14,7 @@
 #include "valueObjects/CustomDatatype1.h"
 
 using namespace cvl;
+using cvl::test::expectOneListOperationService;
 using cvl::test::ScriptedServiceTest;
 using cvl::test::items;
 using cvl::test::object;
@@ -42,19 +43,7 @@ TEST_F(ClassifiedServiceTest, NewServicesTalkToTheirOwnDestinationOnTheProductio
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto service = c.make();
-        const GatewayClient& client = service->gatewayClient();
-        EXPECT_EQ(client.source(), c.name);
-        EXPECT_EQ(service->destination(), c.name);
-        EXPECT_EQ(client.endpoint(), settings::productionEndpoint());
-        EXPECT_TRUE(service->initialized());
-        EXPECT_TRUE(client.managedStores().empty());
-        ASSERT_EQ(client.operations().size(), 1u);
-        const Operation& op = client.operations()[0];
-        EXPECT_EQ(op.name, c.operation);
-        EXPECT_EQ(op.answer.kind, Answer::Kind::ListOf);
-        ASSERT_TRUE(op.answer.type);
-        EXPECT_EQ(op.answer.type->entityName, c.recordType);
+        expectOneListOperationService(*c.make(), c.name, c.operation, c.recordType);
     }
 }
 
