@@ -182,12 +182,6 @@ Value withDates(const RecordType& type, std::span<const std::string_view> dates,
     return Value(std::move(list));
 }
 
-QString photoFileName(const QJsonObject& record) {
-    return record.value(QStringLiteral("prefix")).toString() + QStringLiteral("photo_") +
-           QString::number(record.value(QStringLiteral("thumb_id")).toInt()) + QLatin1Char('.') +
-           record.value(QStringLiteral("type")).toString();
-}
-
 class EventContent : public SiteContent {
 public:
     explicit EventContent(const QString& dataDirectory) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "ContentFiles.h"
 #include "RecordTypes.h"
 #include "SampleData.h"
 #include "platform/remoting/amf/Amf.h"
@@ -18,17 +19,6 @@ Value faultObject(const Fault& f, const std::string& detail) {
     return Value(std::move(o));
 }
 
-
-QJsonObject categoryArg(const std::vector<Value>& args, std::size_t i) {
-    const ObjectPtr* o = args[i].get<ObjectPtr>();
-    if (!o || !((*o)->className.empty() || (*o)->className == listingCategoryType.className))
-        throw badArgument(i, "a ListingCategory");
-    try {
-        return readRecord(listingCategoryType, **o);
-    } catch (const std::invalid_argument& e) {
-        throw Fault{"Server.BadArguments", e.what()};
-    }
-}
 
 
 // The reply of one message is a packet of its own; a multi-message reply keeps the packet
@@ -129,10 +119,11 @@ void Gateway::addCategoryOperations(std::string_view service, bool managed) {
                                                      data_.subCategories(intArg(args, 0)));
                                }});
     operations_.push_back({service, "createListingCategory", 1, [this](const auto& args) {
-                               return Value(std::int32_t(data_.createCategory(categoryArg(args, 0))));
+                               const QJsonObject category = recordArg(listingCategoryType, args, 0);
+                               return Value(std::int32_t(data_.createCategory(category)));
                            }});
     operations_.push_back({service, "updateListingCategory", 1, [this](const auto& args) {
-                               QJsonObject c = categoryArg(args, 0);
+                               QJsonObject c = recordArg(listingCategoryType, args, 0);
                                if (!data_.updateCategory(c))
                                    throw Fault{"Server.NotFound",
                                                "no ListingCategory with id " +
