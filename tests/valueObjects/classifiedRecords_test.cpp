@@ -1,8 +1,6 @@
 // The three classified record types: their tables, identities, errors and change rules.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <limits>
 
 #include "valueObjects/ClasifiedCatagoriesSecoundLevel.h"
@@ -11,9 +9,10 @@
 #include "valueObjects/RecordTestSupport.h"
 
 using namespace cvl;
+using cvl::test::ErrorCase;
 using cvl::test::EventLog;
-using cvl::test::sameValue;
-using cvl::test::texts;
+using cvl::test::TypeCase;
+using cvl::test::WriteCase;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -39,14 +38,6 @@ Names categoryNames() {
     return n;
 }
 
-struct TypeCase {
-    const char* type;
-    Names properties;
-    std::string kinds;  // S String, I int, N Number, D Date, O Object
-    Names required;
-    bool identityById;
-};
-
 const TypeCase typeCases[] = {
     {"ClassifiedCategory", categoryNames(), "IS" "SSSSSSS" "IS" + std::string(42, 'S') + "I", {"id"}, true},
     {"ClasifiedCatagoriesSecoundLevel", {"id", "title1", "category_id", "parcat_1_level1_id", "cat_1_id"}, "ISIOO",
@@ -58,49 +49,15 @@ const TypeCase typeCases[] = {
      "ISSNIIDDSIISIISDSISISS", {}, false},
 };
 
-const char* kindName(char k) {
-    switch (k) {
-    case 'S': return "String";
-    case 'I': return "int";
-    case 'N': return "Number";
-    case 'D': return "Date";
-    default: return "Object";
-    }
-}
-
 }  // namespace
 
 TEST(ClassifiedRecords, TablesListEveryPropertyInOrderWithItsKindAndInitialValue) {
     for (const auto& c : typeCases) {
         SCOPED_TRACE(c.type);
         RecordPtr r = make(c.type);
-        MetadataPtr m = r->_model();
-        EXPECT_EQ(r->entityName(), c.type);
-        EXPECT_EQ(m->getEntityName(), c.type);
-        for (const auto& list : {m->getProperties(), m->getDataProperties(), m->getNonDerivedProperties(),
-                                 m->getUnguardedProperties()})
-            EXPECT_EQ(texts(list), c.properties);
-        EXPECT_EQ(texts(m->getRequiredProperties()), c.required);
-        ASSERT_EQ(c.kinds.size(), c.properties.size());
-        for (std::size_t i = 0; i < c.properties.size(); ++i) {
-            const std::string& p = c.properties[i];
-            EXPECT_EQ(m->getPropertyType(p), kindName(c.kinds[i])) << p;
-            EXPECT_TRUE(m->isAvailable(p)) << p;
-            EXPECT_TRUE(m->getDependants(p)->items.empty()) << p;
-            const Value initial = m->getValue(p);
-            switch (c.kinds[i]) {
-            case 'I': EXPECT_TRUE(initial.identical(Value(std::int32_t(0)))) << p; break;
-            case 'N': EXPECT_TRUE(std::isnan(*initial.get<double>())) << p; break;
-            default: EXPECT_TRUE(initial.isNull()) << p; break;
-            }
-        }
-        for (const auto& empty : {m->getAssociationProperties(), m->getGuardedProperties(),
-                                  m->getCollectionProperties(), m->getDependedOnServices(), m->getSourceProperties()})
-            EXPECT_TRUE(empty->items.empty());
         // Nothing validates: an unset required id is valid too.
-        EXPECT_TRUE(m->isValid());
-        EXPECT_TRUE(m->invalidConstraints()->items.empty());
-        EXPECT_TRUE(m->validationFailureMessages()->items.empty());
+        cvl::test::expectTypeTable(c, r);
+        MetadataPtr m = r->_model();
         EXPECT_TRUE(m->getPropertyValidationFailureMessages("id")->items.empty());
         EXPECT_TRUE(m->getPropertyValidationFailureMessages("title8")->items.empty());
     }
@@ -109,31 +66,12 @@ TEST(ClassifiedRecords, TablesListEveryPropertyInOrderWithItsKindAndInitialValue
 TEST(ClassifiedRecords, OnlyTopCategoriesHaveAnIdentity) {
     for (const auto& c : typeCases) {
         SCOPED_TRACE(c.type);
-        RecordPtr r = make(c.type);
-        const auto id = std::size_t(r->propertyIndex("id"));
-        ObjectPtr first = r->_model()->getIdentityMap();
-        r->writeProperty(id, Value(std::int32_t(9)));
-        ObjectPtr second = r->_model()->getIdentityMap();
-        EXPECT_NE(first, second);
-        if (!c.identityById) {
-            EXPECT_TRUE(first->members.empty());
-            EXPECT_TRUE(second->members.empty());
-            continue;
-        }
-        ASSERT_EQ(first->members.size(), 1u);
-        EXPECT_TRUE(first->find("id")->identical(Value(std::int32_t(0))));
-        ASSERT_EQ(second->members.size(), 1u);
-        EXPECT_TRUE(second->find("id")->identical(Value(std::int32_t(9))));
+        cvl::test::expectIdentityMap(c, make(c.type));
     }
 }
 
 TEST(ClassifiedRecords, NamesOutsideTheTableRaiseTheEntitysMessages) {
-    struct Case {
-        const char* type;
-        std::function<void(EntityMetadata&)> call;
-        std::string message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {"ClassifiedCategory", [](EntityMetadata& m) { m.getValue("title8"); },
          "title8 does not exist for entity ClassifiedCategory"},
         {"ClassifiedCategory", [](EntityMetadata& m) { m.isAvailable("title8"); },
@@ -163,32 +101,10 @@ TEST(ClassifiedRecords, NamesOutsideTheTableRaiseTheEntitysMessages) {
         {"CustomDatatype1", [](EntityMetadata& m) { m.isAvailable("price"); },
          "price does not exist for entity CustomDatatype1"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        RecordPtr r = make(c.type);
-        EventLog log;
-        log.listen(*r);
-        try {
-            c.call(*r->_model());
-            ADD_FAILURE() << "no error";
-        } catch (const EntityError& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-        EXPECT_TRUE(log.events.empty());
-    }
+    for (const auto& c : cases) cvl::test::expectEntityError(c, make(c.type));
 }
 
 namespace {
-
-struct WriteCase {
-    const char* what;
-    const char* type;
-    const char* property;
-    std::vector<Value> before;  // written before listening
-    Value written;
-    bool raises;
-    Value after;
-};
 
 class ClassifiedWrites : public ::testing::TestWithParam<WriteCase> {};
 
@@ -196,25 +112,7 @@ class ClassifiedWrites : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(ClassifiedWrites, FollowTheKindsChangeRule) {
     const WriteCase& c = GetParam();
-    RecordPtr r = make(c.type);
-    MetadataPtr m = r->_model();
-    for (const Value& v : c.before) m->setValue(c.property, v);
-    const Value old = m->getValue(c.property);
-    EventLog log;
-    log.listen(*r);
-
-    m->setValue(c.property, c.written);
-
-    EXPECT_TRUE(sameValue(m->getValue(c.property), c.after));
-    if (!c.raises) {
-        EXPECT_TRUE(log.events.empty());
-        return;
-    }
-    ASSERT_EQ(log.events.size(), 1u);
-    EXPECT_EQ(log.events[0].source, r.get());
-    EXPECT_EQ(log.events[0].property, c.property);
-    EXPECT_TRUE(sameValue(log.events[0].oldValue, old));
-    EXPECT_TRUE(sameValue(log.events[0].newValue, c.after));
+    cvl::test::expectWrite(c, make(c.type));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,12 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"contactname from a fraction", "CustomDatatype1", "contactname", {}, 12.9, true, std::int32_t(12)},
         WriteCase{"contactname from a name", "CustomDatatype1", "contactname", {}, "Dana Whitlock", false,
                   std::int32_t(0)}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (auto& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    cvl::test::writeCaseName);
 
 TEST(ClassifiedRecords, ObjectPropertiesKeepSharedValuesByIdentity) {
     ClasifiedCatagoriesSecoundLevel r;

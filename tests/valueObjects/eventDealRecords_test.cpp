@@ -1,8 +1,6 @@
 // The event and deal records: their tables, identities, errors and change rules.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <limits>
 
 #include "valueObjects/CustomDatatype.h"
@@ -10,9 +8,10 @@
 #include "valueObjects/RecordTestSupport.h"
 
 using namespace cvl;
+using cvl::test::ErrorCase;
 using cvl::test::EventLog;
-using cvl::test::sameValue;
-using cvl::test::texts;
+using cvl::test::TypeCase;
+using cvl::test::WriteCase;
 using Names = std::vector<std::string>;
 
 namespace {
@@ -23,14 +22,6 @@ RecordPtr make(std::string_view type) {
     if (type == "Event") return std::make_shared<Event>();
     return std::make_shared<CustomDatatype>();
 }
-
-struct TypeCase {
-    const char* type;
-    Names properties;
-    std::string kinds;  // S String, I int, N Number, D Date
-    Names required;
-    bool identityById;
-};
 
 const TypeCase typeCases[] = {
     {"Event",
@@ -65,48 +56,15 @@ const TypeCase typeCases[] = {
      false},
 };
 
-const char* kindName(char k) {
-    switch (k) {
-    case 'S': return "String";
-    case 'I': return "int";
-    case 'N': return "Number";
-    default: return "Date";
-    }
-}
-
 }  // namespace
 
 TEST(EventDealRecords, TablesListEveryPropertyInOrderWithItsKindAndInitialValue) {
     for (const auto& c : typeCases) {
         SCOPED_TRACE(c.type);
         RecordPtr r = make(c.type);
-        MetadataPtr m = r->_model();
-        EXPECT_EQ(r->entityName(), c.type);
-        EXPECT_EQ(m->getEntityName(), c.type);
-        for (const auto& list : {m->getProperties(), m->getDataProperties(), m->getNonDerivedProperties(),
-                                 m->getUnguardedProperties()})
-            EXPECT_EQ(texts(list), c.properties);
-        EXPECT_EQ(texts(m->getRequiredProperties()), c.required);
-        ASSERT_EQ(c.kinds.size(), c.properties.size());
-        for (std::size_t i = 0; i < c.properties.size(); ++i) {
-            const std::string& p = c.properties[i];
-            EXPECT_EQ(m->getPropertyType(p), kindName(c.kinds[i])) << p;
-            EXPECT_TRUE(m->isAvailable(p)) << p;
-            EXPECT_TRUE(m->getDependants(p)->items.empty()) << p;
-            const Value initial = m->getValue(p);
-            switch (c.kinds[i]) {
-            case 'I': EXPECT_TRUE(initial.identical(Value(std::int32_t(0)))) << p; break;
-            case 'N': EXPECT_TRUE(std::isnan(*initial.get<double>())) << p; break;
-            default: EXPECT_TRUE(initial.isNull()) << p; break;
-            }
-        }
-        for (const auto& empty : {m->getAssociationProperties(), m->getGuardedProperties(),
-                                  m->getCollectionProperties(), m->getDependedOnServices(), m->getSourceProperties()})
-            EXPECT_TRUE(empty->items.empty());
         // The required id / amount is declared and never enforced.
-        EXPECT_TRUE(m->isValid());
-        EXPECT_TRUE(m->invalidConstraints()->items.empty());
-        EXPECT_TRUE(m->validationFailureMessages()->items.empty());
+        cvl::test::expectTypeTable(c, r);
+        MetadataPtr m = r->_model();
         EXPECT_TRUE(m->getPropertyValidationFailureMessages(c.required[0])->items.empty());
         EXPECT_TRUE(m->getDependantInvalidConstraints(c.required[0])->items.empty());
         EXPECT_FALSE(m->getMappedByProperty("id"));
@@ -118,33 +76,18 @@ TEST(EventDealRecords, EventsAreKnownByTheirIdAndDealsByNothing) {
     for (const auto& c : typeCases) {
         SCOPED_TRACE(c.type);
         RecordPtr r = make(c.type);
-        const auto id = std::size_t(r->propertyIndex("id"));
-        ObjectPtr first = r->_model()->getIdentityMap();
-        r->writeProperty(id, Value(std::int32_t(9)));
-        ObjectPtr second = r->_model()->getIdentityMap();
+        ObjectPtr second = cvl::test::expectIdentityMap(c, r);
         ObjectPtr third = r->_model()->getIdentityMap();
-        EXPECT_NE(first, second);
         EXPECT_NE(second, third);
-        if (!c.identityById) {
-            EXPECT_TRUE(first->members.empty());
-            EXPECT_TRUE(second->members.empty());
-            continue;
+        if (c.identityById) {
+            ASSERT_EQ(third->members.size(), 1u);
+            EXPECT_TRUE(third->find("id")->identical(Value(std::int32_t(9))));
         }
-        ASSERT_EQ(first->members.size(), 1u);
-        EXPECT_TRUE(first->find("id")->identical(Value(std::int32_t(0))));
-        ASSERT_EQ(second->members.size(), 1u);
-        EXPECT_TRUE(second->find("id")->identical(Value(std::int32_t(9))));
-        EXPECT_TRUE(third->find("id")->identical(Value(std::int32_t(9))));
     }
 }
 
 TEST(EventDealRecords, NamesOutsideTheTableRaiseTheEntitysMessages) {
-    struct Case {
-        const char* type;
-        std::function<void(EntityMetadata&)> call;
-        std::string message;
-    };
-    const Case cases[] = {
+    const ErrorCase cases[] = {
         {"Event", [](EntityMetadata& m) { m.getPropertyType("importId"); }, "importId is not a property of Event"},
         {"Event", [](EntityMetadata& m) { m.getCollectionBase("title"); },
          "title is not a collection property of entity Event"},
@@ -168,32 +111,10 @@ TEST(EventDealRecords, NamesOutsideTheTableRaiseTheEntitysMessages) {
         {"CustomDatatype", [](EntityMetadata& m) { m.getCollectionBase("amount"); },
          "amount is not a collection property of entity CustomDatatype"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        RecordPtr r = make(c.type);
-        EventLog log;
-        log.listen(*r);
-        try {
-            c.call(*r->_model());
-            ADD_FAILURE() << "no error";
-        } catch (const EntityError& e) {
-            EXPECT_EQ(e.what(), c.message);
-        }
-        EXPECT_TRUE(log.events.empty());
-    }
+    for (const auto& c : cases) cvl::test::expectEntityError(c, make(c.type));
 }
 
 namespace {
-
-struct WriteCase {
-    const char* what;
-    const char* type;
-    const char* property;
-    std::vector<Value> before;  // written before listening
-    Value written;
-    bool raises;
-    Value after;
-};
 
 class EventDealWrites : public ::testing::TestWithParam<WriteCase> {};
 
@@ -201,25 +122,7 @@ class EventDealWrites : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(EventDealWrites, FollowTheKindsChangeRule) {
     const WriteCase& c = GetParam();
-    RecordPtr r = make(c.type);
-    MetadataPtr m = r->_model();
-    for (const Value& v : c.before) m->setValue(c.property, v);
-    const Value old = m->getValue(c.property);
-    EventLog log;
-    log.listen(*r);
-
-    m->setValue(c.property, c.written);
-
-    EXPECT_TRUE(sameValue(m->getValue(c.property), c.after));
-    if (!c.raises) {
-        EXPECT_TRUE(log.events.empty());
-        return;
-    }
-    ASSERT_EQ(log.events.size(), 1u);
-    EXPECT_EQ(log.events[0].source, r.get());
-    EXPECT_EQ(log.events[0].property, c.property);
-    EXPECT_TRUE(sameValue(log.events[0].oldValue, old));
-    EXPECT_TRUE(sameValue(log.events[0].newValue, c.after));
+    cvl::test::expectWrite(c, make(c.type));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,12 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NaN over NaN dealvalue", "CustomDatatype", "dealvalue", {}, NaN, true, NaN},
         WriteCase{"random_number is a Number", "CustomDatatype", "random_number", {}, 0.25, true, 0.25},
         WriteCase{"absent date over absent", "CustomDatatype", "end_date", {}, Null{}, false, Null{}}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (auto& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    cvl::test::writeCaseName);
 
 TEST(EventDealRecords, DatesChangeByObjectNotByInstant) {
     auto checkDates = [](ValueObject& r, const char* property) {
