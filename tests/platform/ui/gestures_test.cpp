@@ -196,11 +196,9 @@ TEST_F(GestureAreaTest, APinchGivesZoomFactorsWhoseProductIsThePinchsScale) {
         QTest::touchEvent(&view, touch).move(0, QPoint(150 - 2 * i, 200)).move(1, QPoint(250 + 2 * i, 200));
     }
     QTest::touchEvent(&view, touch).release(0, QPoint(130, 200)).release(1, QPoint(270, 200));
-    // The fingers went from 100 apart to 140 apart; the pinch is recognised on its first
-    // moves, which it leaves out.
+    // The fingers went from 100 apart to 140 apart, all of it counted.
     const double scale = product(GestureKind::Zoom, &GestureEvent::scaleX);
-    EXPECT_GT(scale, 1.1);
-    EXPECT_LT(scale, 1.41);
+    EXPECT_NEAR(scale, 1.4, 1e-9);
     EXPECT_DOUBLE_EQ(product(GestureKind::Zoom, &GestureEvent::scaleY), scale);
     EXPECT_DOUBLE_EQ(sum(GestureKind::Pan, &GestureEvent::offsetX), 0);
 }

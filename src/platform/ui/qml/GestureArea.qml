@@ -1,79 +1,52 @@
 import QtQuick
 
-// Turns touches on the area into the gesture events of a GestureTarget (C++): a one-finger
-// drag gives pans (offsets since the previous event, in scene pixels), a quick drag also a
-// swipe at its end, and a pinch gives zooms (factors relative to the previous event) and
-// rotations. Nothing moves here: the target's listeners do what the gesture means. Taps
-// pass through to the controls underneath.
+// Hands the fingers that come down on the area to a GestureTarget (C++), which turns them
+// into gesture events: a one-finger drag gives pans (offsets since the previous event, in
+// scene pixels), a quick drag also a swipe at its end, and a pinch gives zooms (factors
+// relative to the previous event) and rotations. Each finger is followed from its press to
+// its release, also where it strays outside the area (a picture that shrinks under the
+// fingers). Nothing moves here: the target's listeners do what the gesture means. The
+// handlers only watch (passive grabs), so taps pass through to the controls underneath.
 Item {
     id: area
     property QtObject target: null
     // A drag released faster than this (scene pixels per second) is also a swipe.
     property real swipeSpeed: 1000
 
-    DragHandler {
-        id: drag
-        objectName: "gesturePan"
+    Binding {
+        when: area.target !== null
+        target: area.target
+        property: "swipeSpeed"
+        value: area.swipeSpeed
+    }
+
+    component Finger: PointHandler {
+        id: finger
         target: null
-        maximumPointCount: 1
+        property int followed: -1
         property point last
 
         onActiveChanged: {
-            if (!area.target) return
-            const p = centroid.scenePosition
+            const t = area.target
             if (active) {
-                const start = centroid.scenePressPosition
-                last = p
-                area.target.pan(0, p.x - start.x, p.y - start.y)
-            } else {
-                area.target.pan(2, 0, 0)
-                const v = centroid.velocity
-                const fast = Math.max(Math.abs(v.x), Math.abs(v.y)) >= area.swipeSpeed
-                if (fast) {
-                    if (Math.abs(v.x) >= Math.abs(v.y)) area.target.swipe(v.x > 0 ? 1 : -1, 0)
-                    else area.target.swipe(0, v.y > 0 ? 1 : -1)
-                }
+                followed = point.id
+                last = point.scenePosition
+                if (t) t.touchPressed(followed, last.x, last.y)
+            } else if (followed !== -1) {
+                // Where it lifted, or where it was last seen if the point is gone already.
+                if (point.id === followed) last = point.scenePosition
+                const id = followed
+                followed = -1
+                if (t) t.touchReleased(id, last.x, last.y)
             }
         }
-        onCentroidChanged: {
-            if (!active || !area.target) return
-            const p = centroid.scenePosition
-            if (p.x === last.x && p.y === last.y) return
-            area.target.pan(1, p.x - last.x, p.y - last.y)
-            last = p
+        onPointChanged: {
+            if (!active || followed === -1 || point.id !== followed) return
+            last = point.scenePosition
+            if (area.target) area.target.touchMoved(followed, last.x, last.y)
         }
     }
 
-    PinchHandler {
-        id: pinch
-        objectName: "gestureZoom"
-        target: null
-        // Starts with the first movement, so that no part of the pinch is lost.
-        dragThreshold: 0
-        property real lastScale: 1
-        property real lastRotation: 0
-
-        onActiveChanged: {
-            if (!area.target) return
-            if (active) {
-                lastScale = activeScale
-                lastRotation = rotation
-                area.target.zoom(0, 1, 1)
-            } else {
-                area.target.zoom(2, 1, 1)
-            }
-        }
-        onUpdated: {
-            if (!active || !area.target) return
-            if (activeScale !== lastScale && lastScale > 0) {
-                const f = activeScale / lastScale
-                lastScale = activeScale
-                area.target.zoom(1, f, f)
-            }
-            if (rotation !== lastRotation) {
-                area.target.rotate(1, rotation - lastRotation)
-                lastRotation = rotation
-            }
-        }
-    }
+    Finger { objectName: "gestureFinger1" }
+    Finger { objectName: "gestureFinger2" }
 }
