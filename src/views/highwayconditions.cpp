@@ -28,15 +28,16 @@ highwayconditions::highwayconditions(const Context& context, QObject* parent)
     connect(&sponsored.list2, &cvl::ui::ListControl::change, this, &highwayconditions::list2_changeHandler);
 }
 
-QRect highwayconditions::viewPortFor(int stageWidth) {
-    return {viewPortLeft, viewPortTop, stageWidth, viewPortHeight};
+QRect highwayconditions::viewPortFor(int stageWidth, double densityScale) {
+    return {qRound(viewPortLeft * densityScale), qRound(viewPortTop * densityScale), stageWidth,
+            qRound(viewPortHeight * densityScale)};
 }
 
 void highwayconditions::view1_viewActivateHandler() {
     if (!webView) return;
     cvl::ui::Stage* s = stage();
     webView->setStage(s);
-    webView->setViewPort(viewPortFor(s ? s->stageWidth() : 0));
+    webView->setViewPort(s ? viewPortFor(s->stageWidth(), s->densityScale()) : viewPortFor(0));
     connect(webView, &cvl::ui::StageWebView::locationChange, this, &highwayconditions::onURLChange,
             Qt::UniqueConnection);
     webView->loadURL(urlAddress.text());

@@ -30,8 +30,9 @@ public:
     cvl::ui::Label highway;
     cvl::ui::Label urlAddress;
 
-    // The web view's rectangle on a stage of that width.
-    static QRect viewPortFor(int stageWidth);
+    // The web view's rectangle on a stage of that width and density scale: the offsets and the
+    // height are at the layout's density, the width is the stage's.
+    static QRect viewPortFor(int stageWidth, double densityScale = 1.0);
 
     void view1_viewActivateHandler();
     void onURLChange(const QString& location);

@@ -1,8 +1,9 @@
 import QtQuick
 import "../platform/ui/qml"
 
-// The highway's name and page address above the web view's band (stage pixels 250 to 500,
-// where the page lies over the screen), the sponsored listings below it.
+// The highway's name and page address above the web view's band (stage pixels 250 to 500 at
+// the layout's density, scaled with it, where the page lies over the screen), the sponsored
+// listings below it.
 Item {
     id: root
     required property QtObject screen
@@ -14,8 +15,8 @@ Item {
     property real webBottom: 500
 
     function placeWebBand() {
-        webTop = root.mapFromItem(null, 0, 250).y
-        webBottom = root.mapFromItem(null, 0, 500).y
+        webTop = root.mapFromItem(null, 0, Math.round(250 * density)).y
+        webBottom = root.mapFromItem(null, 0, Math.round(250 * density) + Math.round(250 * density)).y
     }
 
     Column {
@@ -50,19 +51,12 @@ Item {
         }
     }
 
-    // What shows where the page lies while it loads.
-    Rectangle {
+    // Where the page lies; the screen draws nothing of its own there.
+    Item {
         objectName: "webBand"
         y: root.webTop
         width: root.width
         height: root.webBottom - root.webTop
-        color: "transparent"
-        Text {
-            anchors.centerIn: parent
-            text: "Loading conditions\u2026"
-            color: "#8a8f94"
-            font.pixelSize: Math.round(14 * root.density)
-        }
     }
 
     SponsorBand {
@@ -74,5 +68,6 @@ Item {
     }
 
     onHeightChanged: placeWebBand()
+    onDensityChanged: placeWebBand()
     Component.onCompleted: placeWebBand()
 }

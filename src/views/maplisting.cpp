@@ -22,4 +22,4 @@ QString maplisting::pageAddress() const {
     return QString::fromStdString(mapPageAddress(city_.toStdString()));
 }
 
-QRect maplisting::viewPortFor(const QSize& stageSize) const { return {0, 0, stageSize.width(), stageSize.height()}; }
+QRect maplisting::viewPortFor(const QSize& stageSize, double) const { return {0, 0, stageSize.width(), stageSize.height()}; }

@@ -20,7 +20,7 @@ public:
 protected:
     void takeData() override;
     QString pageAddress() const override;
-    QRect viewPortFor(const QSize& stageSize) const override;
+    QRect viewPortFor(const QSize& stageSize, double densityScale) const override;
 
 private:
     QString city_;

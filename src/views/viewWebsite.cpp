@@ -13,6 +13,6 @@ void viewWebsite::takeData() {
 
 QString viewWebsite::pageAddress() const { return hasWebsite_ ? website_ : QString::fromLatin1(emptyPage); }
 
-QRect viewWebsite::viewPortFor(const QSize& stageSize) const {
-    return {0, viewPortTop, stageSize.width(), stageSize.height()};
+QRect viewWebsite::viewPortFor(const QSize& stageSize, double densityScale) const {
+    return {0, qRound(viewPortTop * densityScale), stageSize.width(), stageSize.height()};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// "Website": the pushed page address in a web view below the action bar, from 75 px down
-// with the full stage height. Pushed with no address it shows an empty page (about:blank).
+// "Website": the pushed page address in a web view below the action bar, from 75 px (at the
+// layout's density, scaled like the bar) down with the full stage height. Pushed with no address it shows an empty page (about:blank).
 #include <QString>
 
 #include "views/webPageScreen.h"
@@ -19,7 +19,7 @@ public:
 protected:
     void takeData() override;
     QString pageAddress() const override;
-    QRect viewPortFor(const QSize& stageSize) const override;
+    QRect viewPortFor(const QSize& stageSize, double densityScale) const override;
 
 private:
     QString website_;

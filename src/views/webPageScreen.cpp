@@ -12,11 +12,13 @@ void WebPageScreen::onActivate() {
     myWebView_ = new StageWebView(this);
     myWebView_->setStage(stage());
     myWebView_->loadURL(pageAddress());
-    if (Stage* s = stage()) myWebView_->setViewPort(viewPortFor(s->size()));
+    if (Stage* s = stage()) myWebView_->setViewPort(viewPortFor(s->size(), s->densityScale()));
 }
 
 void WebPageScreen::onLayout(const QSizeF& stageSize) {
-    if (myWebView_) myWebView_->setViewPort(viewPortFor(stageSize.toSize()));
+    if (!myWebView_) return;
+    const Stage* s = stage();
+    myWebView_->setViewPort(viewPortFor(stageSize.toSize(), s ? s->densityScale() : 1.0));
 }
 
 void WebPageScreen::onDeactivate() { dropWebView(); }

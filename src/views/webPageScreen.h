@@ -25,8 +25,8 @@ protected:
     virtual void takeData() = 0;
     // The address the web view loads.
     virtual QString pageAddress() const = 0;
-    // The web view's rectangle for a stage of the given size, in stage pixels.
-    virtual QRect viewPortFor(const QSize& stageSize) const = 0;
+    // The web view's rectangle for a stage of the given size and density scale, in stage pixels.
+    virtual QRect viewPortFor(const QSize& stageSize, double densityScale) const = 0;
 
     void onActivate() override;
     void onDeactivate() override;
