@@ -24,6 +24,7 @@
 #include "platform/ui/StageWebView.h"
 #include "support/app/siteRouting.h"
 #include "support/app/uiTestSupport.h"
+#include "support/app/webViewRouting.h"
 #include "views/listingDisplay.h"
 
 namespace cvl::test {
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(site.listen(0), 0);
         routing = std::make_unique<SiteRouting>(site.baseUrl());
+        webViews = std::make_unique<WebViewRouting>(site.baseUrl());
         app = std::make_unique<cindervalelocal>();
         routing->routeEngine(app->stage()->engine());
         app->start();
@@ -48,6 +50,7 @@ protected:
     void TearDown() override {
         app.reset();
         processDeferredDeletes();
+        webViews.reset();
         routing.reset();
     }
 
@@ -128,8 +131,7 @@ protected:
         return views.size() == 1 ? views.front() : nullptr;
     }
 
-    // What the site answers for the page a web view was sent to (the web views themselves go
-    // to the build-time hosts, which tests cannot route): its status and its text.
+    // What the site answers for the page a web view was sent to: its status and its text.
     std::pair<int, QString> sitePage(const QUrl& url) const {
         RoutingNetworkAccessManager manager(site.baseUrl());
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
@@ -166,6 +168,7 @@ protected:
 
     devsite::DevSite site;
     std::unique_ptr<SiteRouting> routing;
+    std::unique_ptr<WebViewRouting> webViews;
     std::unique_ptr<cindervalelocal> app;
 };
 
@@ -257,6 +260,7 @@ TEST_F(DirectoryEndToEnd, FromHomeThroughTheDirectoryToAListingsMapAndWebsiteAnd
         const auto [status, page] = sitePage(map->url());
         EXPECT_EQ(status, 200);
         EXPECT_TRUE(page.contains(place.toHtmlEscaped())) << page.toStdString();
+        EXPECT_TRUE(showsPage(map, place + " - Map")) << pageTitle(map).toStdString();
         screenshot("5_map");
     }
 
@@ -279,6 +283,7 @@ TEST_F(DirectoryEndToEnd, FromHomeThroughTheDirectoryToAListingsMapAndWebsiteAnd
         const auto [status, page] = sitePage(web->url());
         EXPECT_EQ(status, 200);
         EXPECT_TRUE(page.contains(text(chosen, "title").toHtmlEscaped())) << page.toStdString();
+        EXPECT_TRUE(showsPage(web, text(chosen, "title"))) << pageTitle(web).toStdString();
         screenshot("6_website");
     }
 

@@ -103,7 +103,9 @@ TEST_F(RoadScreensLayout, TheConditionsPageLiesInItsBandBetweenTheLabelsAndTheSp
     QQuickItem* sponsors = item("list2");
     EXPECT_GT(sponsors->height(), 0);
     EXPECT_GE(windowRect(sponsors).top(), 500);
-    QTest::qWait(400);  // let the web view draw
+    EXPECT_TRUE(showsPage(screen->webView, screen->highway.text() + " conditions"))
+        << pageTitle(screen->webView).toStdString();
+    QTest::qWait(200);  // let the web view draw
     screenshot("highwayconditions");
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
 #include "support/app/routingNetworkAccess.h"
+#include "support/app/webViewRouting.h"
 #include "views/ListScreenTest.h"
 
 namespace cvl::test {
@@ -116,6 +117,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    WebViewRouting webViews{site->baseUrl()};  // the stage's web views load from the site
     std::unique_ptr<QObject> style;
     std::unique_ptr<ui::Stage> stage;
 };

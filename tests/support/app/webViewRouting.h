@@ -1,0 +1,66 @@
+#pragma once
+// Sends the web views' requests for the build-time hosts (the site, the map service and the
+// development machine's port 8888) to one loopback origin, a development site on an ephemeral
+// port, while it lives. The web views' engine (the default QtWebEngine profile) asks this
+// interceptor about every request, sub-resources included, and follows its redirect. Make it
+// after the application object exists; only one is in force at a time (the last one made).
+#include <QQuickItem>
+#include <QQuickWebEngineProfile>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+
+#include "cvl_settings.h"
+#include "platform/ui/StageWebView.h"
+
+namespace cvl::test {
+
+class WebViewRouting : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit WebViewRouting(QUrl origin) : origin_(std::move(origin)) {
+        for (const QString host : {QString::fromLatin1(settings::siteHost), QString::fromLatin1(settings::mapHost),
+                                   QString::fromLatin1(settings::devHost) + ":8888"})
+            hosts_.insert(host);
+        profile()->setUrlRequestInterceptor(this);
+    }
+    ~WebViewRouting() override { profile()->setUrlRequestInterceptor(nullptr); }
+    WebViewRouting(const WebViewRouting&) = delete;
+    WebViewRouting& operator=(const WebViewRouting&) = delete;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        QUrl url = info.requestUrl();
+        if (url.scheme() != "http" || !hosts_.contains(url.authority())) return;
+        url.setScheme(origin_.scheme());
+        url.setHost(origin_.host());
+        url.setPort(origin_.port());
+        info.redirect(url);
+    }
+
+private:
+    static QQuickWebEngineProfile* profile() { return QQuickWebEngineProfile::defaultProfile(); }
+
+    const QUrl origin_;
+    QSet<QString> hosts_;
+};
+
+// The title of the page the web view shows, as its web view item reports it.
+inline QString pageTitle(const ui::StageWebView* view) {
+    const QQuickItem* item = view ? view->item() : nullptr;
+    const QObject* web = item ? item->findChild<QObject*>(QStringLiteral("webView")) : nullptr;
+    return web ? web->property("title").toString() : QString();
+}
+
+// Waits until the web view has loaded a page of that title.
+inline bool showsPage(const ui::StageWebView* view, const QString& title, int timeoutMs = 8000) {
+    return QTest::qWaitFor(
+        [&] {
+            const QQuickItem* item = view ? view->item() : nullptr;
+            const QObject* web = item ? item->findChild<QObject*>(QStringLiteral("webView")) : nullptr;
+            return web && !web->property("loading").toBool() && pageTitle(view) == title;
+        },
+        timeoutMs);
+}
+
+}  // namespace cvl::test
