@@ -31,7 +31,7 @@ SponsorRow::SponsorRow(std::string badge) {
     iconHeight = 45;
     messageFunction = [this](const cvl::ValueObject& item) { return myMessage(item); };
     decorator = std::move(badge);
-    alternatingItemColors = {QColor(0xFFFAEE), QColor(0xF7EFDC)};
+    alternatingItemColors.clear();  // every row alike
 }
 
 std::string SponsorRow::getPhotoURL(const cvl::ValueObject& item) const {

@@ -117,6 +117,13 @@ TEST_F(CameraScreensLayout, TheCameraListShowsRowsTheTextAndTheStoreButton) {
         if (icon->property("status").toInt() == 1) break;  // Image.Ready
         QTest::qWait(20);
     }
+    // The 4:3 thumbnails fill their square box.
+    for (int i = 0; i < 3; ++i) {
+        QQuickItem* icon = findItem(findItem(list, QStringLiteral("row%1").arg(i)), "rowIcon");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return icon->property("status").toInt() == 1; }, 5000)) << i;
+        EXPECT_DOUBLE_EQ(icon->property("paintedWidth").toDouble(), 100 * density) << i;
+        EXPECT_DOUBLE_EQ(icon->property("paintedHeight").toDouble(), 100 * density) << i;
+    }
     screenshot("resortcams");
 
     tap(stage->window(), button);

@@ -100,6 +100,14 @@ TEST_F(RoadScreensLayout, TheConditionsPageLiesInItsBandBetweenTheLabelsAndTheSp
     EXPECT_EQ(windowRect(band).top(), 250);
     EXPECT_EQ(windowRect(band).bottom(), 500);
     EXPECT_LE(windowRect(item("labels")).bottom(), 250);
+    // The screen shows nothing of its own where the page lies: no text, no busy indicator.
+    const QRectF page(20, 250, 480, 250);
+    for (QQuickItem* shown : navigator.activeView()->content()->findChildren<QQuickItem*>()) {
+        if (!shows(shown) || !windowRect(shown).intersects(page)) continue;
+        EXPECT_FALSE(shown->inherits("QQuickText") && !shown->property("text").toString().isEmpty())
+            << shown->property("text").toString().toStdString();
+        EXPECT_FALSE(shown->objectName() == "bi");
+    }
     QQuickItem* sponsors = item("list2");
     EXPECT_GT(sponsors->height(), 0);
     EXPECT_GE(windowRect(sponsors).top(), 500);

@@ -52,6 +52,8 @@ TEST_P(SponsorRows, ShowTitleSponsorPhotoAndBadge) {
     EXPECT_EQ(row->myMessage(*record), "Sponsor");
     EXPECT_EQ(row->message(record.get()), "Sponsor");
     EXPECT_TRUE(row->messageStyleName.empty());
+    EXPECT_TRUE(row->alternatingItemColors.empty());
+    EXPECT_EQ(row->rowColor(1), row->rowColor(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -40,7 +40,8 @@ Rectangle {
         width: !row.hasIcon ? 0 : row.iconWidth > 0 ? row.iconWidth * row.density
                : status === Image.Ready && implicitHeight > 0
                ? Math.min(implicitWidth * height / implicitHeight, height * 2) : height
-        fillMode: Image.PreserveAspectFit
+        // A box of both sizes is filled; a height alone keeps the picture's proportions.
+        fillMode: row.iconWidth > 0 ? Image.Stretch : Image.PreserveAspectFit
         asynchronous: true
         anchors { left: parent.left; leftMargin: row.pad; verticalCenter: parent.verticalCenter }
     }
