@@ -87,6 +87,74 @@ TEST_F(GesturesTest, TheDeviceReportsItsSupportAndTestsCanReplaceIt) {
     EXPECT_EQ(Multitouch::inputMode(), InputMode::None);
 }
 
+// Fingers handed to the target as the area reports them, at given times.
+TEST_F(GesturesTest, FingersBecomePansPinchesAndSwipesMeasuredFromThePreviousEvent) {
+    struct Touch {
+        char what;  // 'p' press, 'm' move, 'r' release
+        int id;
+        double x, y;
+        qint64 ms;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Touch> touches;
+        double panX, panY, zoom;
+        int swipes;
+    };
+    const Case cases[] = {
+        {"a finger that stays within the threshold is a tap, not a pan",
+         {{'p', 0, 100, 100, 0}, {'m', 0, 103, 102, 50}, {'r', 0, 103, 102, 100}}, 0, 0, 1, 0},
+        {"a pan's first event carries the movement since the press",
+         {{'p', 0, 100, 100, 0}, {'m', 0, 115, 100, 200}, {'m', 0, 130, 90, 400}, {'r', 0, 130, 90, 600}}, 30, -10, 1, 0},
+        {"a quick drag is also a swipe",
+         {{'p', 0, 100, 100, 0}, {'m', 0, 150, 100, 20}, {'r', 0, 200, 100, 40}}, 100, 0, 1, 1},
+        {"a quick drag that stopped before the finger lifted is no swipe",
+         {{'p', 0, 100, 100, 0}, {'m', 0, 200, 100, 40}, {'r', 0, 200, 100, 400}}, 100, 0, 1, 0},
+        {"a second finger ends the pan and pinches from where both fingers came down",
+         {{'p', 0, 100, 100, 0}, {'m', 0, 120, 100, 10}, {'p', 1, 220, 100, 20}, {'m', 1, 320, 100, 30},
+          {'r', 0, 120, 100, 40}, {'r', 1, 320, 100, 50}},
+         20, 0, 2, 0},
+        {"a third finger takes no part",
+         {{'p', 0, 100, 100, 0}, {'p', 1, 200, 100, 0}, {'p', 2, 300, 300, 0}, {'m', 2, 900, 900, 10},
+          {'m', 1, 300, 100, 20}, {'r', 2, 900, 900, 30}, {'r', 0, 100, 100, 40}, {'r', 1, 300, 100, 40}},
+         0, 0, 2, 0},
+        {"the finger left down after a pinch pans on from where the pinch left it, never swiping the pinch",
+         {{'p', 0, 100, 100, 0}, {'p', 1, 200, 100, 0}, {'m', 1, 300, 100, 10}, {'r', 1, 300, 100, 20},
+          {'m', 0, 100, 130, 500}, {'r', 0, 100, 130, 900}},
+         0, 30, 2, 0},
+        {"two fingers that came down on one spot pinch from their first distance",
+         {{'p', 0, 100, 100, 0}, {'p', 1, 100, 100, 0}, {'m', 1, 150, 100, 10}, {'m', 1, 200, 100, 20},
+          {'r', 0, 100, 100, 30}, {'r', 1, 200, 100, 30}},
+         0, 0, 2, 0},
+    };
+    Multitouch::setInputMode(InputMode::Gesture);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GestureTarget target;
+        target.setPanThreshold(10);
+        target.setSwipeSpeed(1000);
+        received.clear();
+        listenToAll(target);
+        for (const Touch& t : c.touches) {
+            const QPointF at(t.x, t.y);
+            t.what == 'p' ? target.touchPressed(t.id, at, t.ms)
+            : t.what == 'm' ? target.touchMoved(t.id, at, t.ms)
+                            : target.touchReleased(t.id, at, t.ms);
+        }
+        double panX = 0, panY = 0, zoom = 1;
+        int swipes = 0;
+        for (const auto& e : received) {
+            if (e.kind == GestureKind::Pan) panX += e.offsetX, panY += e.offsetY;
+            if (e.kind == GestureKind::Zoom) zoom *= e.scaleX;
+            swipes += e.kind == GestureKind::Swipe;
+        }
+        EXPECT_DOUBLE_EQ(panX, c.panX);
+        EXPECT_DOUBLE_EQ(panY, c.panY);
+        EXPECT_DOUBLE_EQ(zoom, c.zoom);
+        EXPECT_EQ(swipes, c.swipes);
+    }
+}
+
 // The QML area, driven by touches as a finger gives them.
 class GestureAreaTest : public GesturesTest {
 protected:
