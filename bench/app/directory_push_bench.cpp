@@ -436,13 +436,19 @@ void BM_PushListingResultsToLastPhotoDrawn(benchmark::State& state) {
     double requests = 0, waited = 0, phases[phaseCount] = {};
     for (auto _ : state) {
         const Push push = pushOnce(allRows);
-        const double floor = push.ok ? fetchOnce(push.rowsWaitedFor) : 0;
-        if (!push.ok || floor == 0) {
+        if (!push.ok) {
             state.SkipWithError("the photos were not drawn in time");
             break;
         }
-        const double managerFloor = fetchOnceWithManager(push.rowsWaitedFor);
-        if (managerFloor == 0) {
+        // Each floor as the median of three fetches, against the machine's noise.
+        std::vector<double> socketRuns, managerRuns;
+        for (int i = 0; i < 3; ++i) {
+            socketRuns.push_back(fetchOnce(push.rowsWaitedFor));
+            managerRuns.push_back(fetchOnceWithManager(push.rowsWaitedFor));
+        }
+        const double floor = median(socketRuns), managerFloor = median(managerRuns);
+        if (*std::min_element(socketRuns.begin(), socketRuns.end()) == 0 ||
+            *std::min_element(managerRuns.begin(), managerRuns.end()) == 0) {
             state.SkipWithError("the photos could not be fetched");
             break;
         }
