@@ -2,14 +2,15 @@
 // draws the last row's photo: the whole app (offscreen) against the development site, which
 // runs on a thread of its own with its own event loop. Side by side, in every iteration, the
 // same gateway request and the same photos fetched one after the other over one keep-alive
-// connection: the floor that the push is measured against (the ratio).
+// connection: the floor that the push is measured against (the ratio). The floor is fetched
+// two ways: over a plain socket (what the wire allows) and over a new QNetworkAccessManager,
+// each request sent when the one before has finished (what the platform's HTTP client allows
+// on one connection).
 // Measured on a window tall enough for the list to show every row (so every row is made at
-// once and every photo is waited for) and on the ordinary 480 x 800 window (the rows that show; the floor then fetches
-// as many photos). Photos are fetched afresh in every iteration: the image cache is emptied
-// in between. The floor is fetched twice: over a plain socket (what the wire allows) and over
-// a new QNetworkAccessManager with each request sent when the one before has finished (what
-// the platform's HTTP client allows on one connection). The phases of a push are reported as
-// counters (ms from the push; CVL_PUSH_TRACE=1 prints each push's timeline):
+// once and every photo is waited for) and on the ordinary 480 x 800 window (the rows that
+// show; the floor then fetches as many photos). Photos are fetched afresh in every iteration:
+// the image cache is emptied in between. The phases of a push are reported as counters (ms
+// from the push; CVL_PUSH_TRACE=1 prints each push's timeline):
 //   pushed     pushView has returned (screen built, its content made, the call sent)
 //   reply      the gateway's reply has reached the app's transport
 //   rows       the list's rows model holds the records
@@ -423,6 +424,10 @@ void BM_PushListingResultsToLastPhotoDrawn(benchmark::State& state) {
     settle();
     if (allRows) {  // tall enough for the list to show every row
         const Push sizing = pushOnce(false);
+        if (!sizing.ok) {
+            state.SkipWithError("the photos were not drawn in time");
+            return;
+        }
         window->resize(480, 800 + int(std::ceil(sizing.contentHeight - sizing.listHeight)) + 2);
         settle();
     }
