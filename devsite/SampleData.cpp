@@ -80,15 +80,16 @@ public:
             }
     }
 
+    // How many candidates were tried, all listings together.
+    std::size_t tried() const { return tried_; }
+
+private:
     struct Series {
         bool plainTaken = false;
         // By first % count, as the numbered candidates repeat with it: the next attempt to try.
         std::map<int, int> nextNumbered;
     };
 
-    std::size_t tried() const { return tried_; }
-
-private:
     std::optional<std::pair<QString, QString>> tryTake(QString title) {
         ++tried_;
         QString s = SampleData::slug(title);
