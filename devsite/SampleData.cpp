@@ -1,7 +1,10 @@
 #include "SampleData.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 #include <QDir>
@@ -40,6 +43,68 @@ QString sentence(QString s) {
     if (!s.endsWith('.')) s += '.';
     return s;
 }
+
+// The names of the listings, each with a slug no other listing has. A listing's candidate
+// names come in attempts 0, 1, 2, ...: attempt a is pick(names, first + a) with the kind, after
+// a family name as "Name's kind", after a place name as "Name kind"; from attempt
+// places + families on the attempt's number follows (" 61"). The first candidate whose slug is
+// free wins. Slugs are never given back, so whatever was found taken stays taken: a series of
+// candidates that had every plain name taken is not tried again, and the numbered candidates
+// go on from where the last search of the same series stopped. That keeps the work linear in
+// the listings without changing which name a listing gets.
+class ListingNames {
+public:
+    ListingNames(const QStringList& places, const QStringList& families)
+        : places_(places), families_(families), numberedFrom_(int(places.size() + families.size())) {}
+
+    // The title and its slug, now taken.
+    std::pair<QString, QString> take(bool family, const QString& kind, int first) {
+        const QStringList& bases = family ? families_ : places_;
+        const int count = int(bases.size());
+        Series& f = series_[std::make_pair(family, kind)];
+        const auto candidate = [&](int attempt) -> QString {
+            const QString& base = pick(bases, first + attempt);
+            return family ? base + "'s " + kind : base + " " + kind;
+        };
+        // Attempts up to numberedFrom_ go round the names, so the first `count` cover them all.
+        if (!f.plainTaken) {
+            for (int attempt = 0; attempt < count && attempt < numberedFrom_; ++attempt)
+                if (auto found = tryTake(candidate(attempt))) return *found;
+            f.plainTaken = true;
+        }
+        int& next = f.nextNumbered[first % count];
+        for (int attempt = std::max(next, numberedFrom_);; ++attempt)
+            if (auto found = tryTake(candidate(attempt) + " " + QString::number(attempt))) {
+                next = attempt + 1;
+                return *found;
+            }
+    }
+
+    // How many candidates were tried, all listings together.
+    std::size_t tried() const { return tried_; }
+
+private:
+    struct Series {
+        bool plainTaken = false;
+        // By first % count, as the numbered candidates repeat with it: the next attempt to try.
+        std::map<int, int> nextNumbered;
+    };
+
+    std::optional<std::pair<QString, QString>> tryTake(QString title) {
+        ++tried_;
+        QString s = SampleData::slug(title);
+        if (taken_.contains(s)) return std::nullopt;
+        taken_.insert(s);
+        return std::make_pair(std::move(title), std::move(s));
+    }
+
+    const QStringList& places_;
+    const QStringList& families_;
+    const int numberedFrom_;
+    std::map<std::pair<bool, QString>, Series> series_;
+    QSet<QString> taken_;
+    std::size_t tried_ = 0;
+};
 
 }  // namespace
 
@@ -82,7 +147,7 @@ void SampleData::loadDirectory(const QJsonObject& root) {
                       streets = strings(root, "streets"), places = strings(root, "places"),
                       families = strings(root, "families"), extras = strings(root, "extras");
 
-    QSet<QString> takenSlugs;
+    ListingNames names(places, families);
     int nextListingId = 1001, nextThumb = 2001, treeIndex = 1, subIndex = 0;
 
     for (const auto& topValue : root.value("categories").toArray()) {
@@ -121,17 +186,7 @@ void SampleData::loadDirectory(const QJsonObject& root) {
             auto& listings = listings_[subId];
             for (int i = 0; i < count; ++i) {
                 const int id = nextListingId++, thumb = nextThumb++;
-                const QString kind = pick(kinds, i);
-                // Place names and family names in turn; the first free one wins.
-                QString title;
-                for (int attempt = 0; title.isEmpty() || takenSlugs.contains(slug(title)); ++attempt) {
-                    const int n = i * 7 + subIndex * 13 + attempt;
-                    title = i % 3 == 1 ? pick(families, n) + "'s " + kind : pick(places, n) + " " + kind;
-                    if (attempt >= places.size() + families.size())
-                        title += " " + QString::number(attempt);  // every name taken
-                }
-                const QString s = slug(title);
-                takenSlugs.insert(s);
+                const auto [title, s] = names.take(i % 3 == 1, pick(kinds, i), i * 7 + subIndex * 13);
 
                 QJsonObject l{
                     {"id", id}, {"listing_id", id}, {"title", title}, {"category_id", subId},
@@ -181,6 +236,7 @@ void SampleData::loadDirectory(const QJsonObject& root) {
         t.insert("seo_keywords1", topKeywords.join(", ") + ", " + town_.toLower());
         t.insert("content1", sentence(topTitle + " in " + town_ + ": " + subTitles.join(", ")));
     }
+    namesTried_ = names.tried();
 }
 
 void SampleData::loadSponsors(const QJsonArray& list) {

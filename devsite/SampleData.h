@@ -54,6 +54,8 @@ public:
     QString town() const { return town_; }
 
     static QString slug(const QString& title);
+    // How many candidate listing names the loading tried, all listings together.
+    std::size_t namesTried() const { return namesTried_; }
 
 private:
     void loadDirectory(const QJsonObject& root);
@@ -67,6 +69,7 @@ private:
     std::vector<QJsonObject> sponsors_;
     QHash<QString, PictureLook> pictures_;
     QHash<QString, SitePage> sites_;
+    std::size_t namesTried_ = 0;
 };
 
 // The photo file name of a listing or sponsor: prefix + "photo_" + thumb_id + "." + type, an
