@@ -108,8 +108,9 @@ inline Value toValue(const DatePtr& v) { return Value(v); }
 inline Value toValue(const Value& v) { return v; }
 
 // Takes a value as the property's kind: absent for an absent text or date, numbers across
-// int and Number (a Number into an int as a 32-bit wrap of its whole part, non-finite as 0),
-// booleans as 0 or 1. Answers false for a value it cannot take; the write is then dropped.
+// int and Number, booleans as 0 or 1, and into an int the int rule (platform/core/IntRule.h:
+// a 32-bit wrap of a number's whole part, a text by the number it reads as, else 0).
+// Answers false for a value it cannot take; the write is then dropped.
 bool take(const Value& v, std::optional<std::string>& out);
 bool take(const Value& v, std::int32_t& out);
 bool take(const Value& v, double& out);

@@ -1,8 +1,8 @@
 #include "platform/remoting/AnswerConversion.h"
 
+#include "platform/core/IntRule.h"
 #include "platform/core/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,10 +17,12 @@ namespace {
 //  property | wire value                      | stored
 //  ---------+---------------------------------+-----------------------------------------------
 //  int      | int32                           | as is
-//           | double, whole and in int32 range| that integer
+//           | double                          | its whole part wrapped at 32 bits (12.9 -> 12,
+//           |                                 | -3.5 -> -3, 4294967297 -> 1); NaN, Infinity -> 0
 //           | bool                            | 1 or 0
-//           | text, a whole decimal integer   | that integer ("42", "-7"; no blanks, no "+")
-//           |   in int32 range                |
+//           | text that is wholly a number    | that number by the double rule ("42", "12.9",
+//           |                                 | "1e3"; no blanks, no "+")
+//           | any other text                  | 0
 //           | anything else, null, undefined  | 0
 //  Number   | double                          | as is
 //           | int32                           | the same number
@@ -37,43 +39,14 @@ namespace {
 //           | anything else, null, undefined  | absent
 //  Object   | any value                       | as is (the same object)
 
-bool wholeInt32(double d, std::int32_t& out) {
-    if (!(d >= -2147483648.0 && d <= 2147483647.0)) return false;  // NaN fails too
-    if (std::trunc(d) != d) return false;
-    out = static_cast<std::int32_t>(d);
-    return true;
-}
-
-std::int32_t toInt(const Value& v) {
-    switch (v.kind()) {
-    case Value::Kind::Int: return *v.get<std::int32_t>();
-    case Value::Kind::Number: {
-        std::int32_t i = 0;
-        return wholeInt32(*v.get<double>(), i) ? i : 0;
-    }
-    case Value::Kind::Bool: return *v.get<bool>() ? 1 : 0;
-    case Value::Kind::Text: {
-        const std::string& s = *v.text();
-        std::int32_t i = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
-        return (ec == std::errc() && end == s.data() + s.size() && !s.empty()) ? i : 0;
-    }
-    default: return 0;
-    }
-}
+std::int32_t toInt(const Value& v) { return int32Of(v).value_or(0); }
 
 double toNumber(const Value& v) {
     switch (v.kind()) {
     case Value::Kind::Number: return *v.get<double>();
     case Value::Kind::Int: return *v.get<std::int32_t>();
     case Value::Kind::Bool: return *v.get<bool>() ? 1.0 : 0.0;
-    case Value::Kind::Text: {
-        const std::string& s = *v.text();
-        double d = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return d;
-        return std::numeric_limits<double>::quiet_NaN();
-    }
+    case Value::Kind::Text: return numberOfText(*v.text()).value_or(std::numeric_limits<double>::quiet_NaN());
     default: return std::numeric_limits<double>::quiet_NaN();
     }
 }
