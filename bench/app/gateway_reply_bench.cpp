@@ -6,6 +6,7 @@
 //                          against decoding alone, timed in every iteration side by side, each
 //                          with freeing what it made (the tree; the tree and the records);
 //   keeping_tree_ratio     the same with a conversion that leaves the decoded tree as it is;
+//   records_kept_ratio     the first, with the records kept (not freed), as the app keeps them;
 //   tree_bytes_ratio       the bytes the decoded value tree holds, against the reply's bytes.
 // Allocation is counted by replacing the global allocation functions; the tree's bytes are
 // those still held once the decoder has returned.
@@ -127,7 +128,7 @@ using Clock = std::chrono::steady_clock;
 void decodeConvertRatio(benchmark::State& state, const Reply& (*reply)()) {
     const Reply& r = reply();
     const Answer answer = Answer::listOf(LesitingReturn::recordType());
-    Clock::duration decodeOnly{}, decodeAndConvert{}, decodeAndCopy{};
+    Clock::duration decodeOnly{}, decodeAndConvert{}, decodeAndCopy{}, arrival{};
     for (auto _ : state) {
         auto t0 = Clock::now();
         {
@@ -139,10 +140,15 @@ void decodeConvertRatio(benchmark::State& state, const Reply& (*reply)()) {
         std::size_t made = 0;
         t0 = Clock::now();
         {
-            amf::Packet p = amf::decodePacket(r.bytes);
-            Value records = convertAnswer(answer, std::move(p.messages.at(0).body));  // as the gateway client does
+            Value records;
+            {
+                amf::Packet p = amf::decodePacket(r.bytes);
+                records = convertAnswer(answer, std::move(p.messages.at(0).body));  // as the gateway client does
+            }
             benchmark::DoNotOptimize(records);
             made = (*records.get<ListPtr>())->items.size();
+            const auto kept = Clock::now();
+            arrival += kept - t0;
         }
         t1 = Clock::now();
         decodeAndConvert += t1 - t0;
@@ -162,6 +168,7 @@ void decodeConvertRatio(benchmark::State& state, const Reply& (*reply)()) {
     state.counters["decode_convert_us"] = std::chrono::duration<double, std::micro>(decodeAndConvert).count() / n;
     state.counters["decode_convert_ratio"] = double(decodeAndConvert.count()) / double(decodeOnly.count());
     state.counters["keeping_tree_ratio"] = double(decodeAndCopy.count()) / double(decodeOnly.count());
+    state.counters["records_kept_ratio"] = double(arrival.count()) / double(decodeOnly.count());
 }
 
 void treeBytesRatio(benchmark::State& state, const Reply& (*reply)()) {
@@ -173,7 +180,7 @@ void treeBytesRatio(benchmark::State& state, const Reply& (*reply)()) {
         amf::Packet p = amf::decodePacket(r.bytes);
         tree = liveBytes - before;
         treeAllocations = allocationCount - beforeCount;
-        Value converted = convertAnswer(answer, std::move(p.messages.at(0).body));
+        Value converted = convertAnswer(answer, std::as_const(p.messages.at(0).body));
         records = liveBytes - before - tree;
         recordAllocations = allocationCount - beforeCount - treeAllocations;
         benchmark::DoNotOptimize(converted);
@@ -182,7 +189,6 @@ void treeBytesRatio(benchmark::State& state, const Reply& (*reply)()) {
     state.counters["reply_bytes"] = double(r.bytes.size());
     state.counters["tree_bytes"] = double(tree);
     state.counters["tree_bytes_ratio"] = double(tree) / double(r.bytes.size());
-    // What the records hold beyond the texts they took over from the tree.
     state.counters["record_bytes_each"] = double(records) / double(r.listings);
     state.counters["tree_allocs_each"] = double(treeAllocations) / double(r.listings);
     state.counters["record_allocs_each"] = double(recordAllocations) / double(r.listings);
