@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/remoting/AnswerConversion.h"
@@ -63,7 +64,7 @@ void decodeAndConvert(benchmark::State& state, const RecordType& type) {
     const Answer answer = Answer::listOf(type);
     for (auto _ : state) {
         amf::Packet p = amf::decodePacket(bytes);
-        Value records = convertAnswer(answer, p.messages.at(0).body);
+        Value records = convertAnswer(answer, std::move(p.messages.at(0).body));  // as the gateway client does
         benchmark::DoNotOptimize(records);
     }
     report(state, bytes.size());
