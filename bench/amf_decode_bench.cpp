@@ -41,14 +41,15 @@ cvl::Value memberValue(const Member& m, int row) {
 }
 
 ReplyFixture buildReply(const std::string& className, const std::vector<Member>& members) {
+    auto traits = std::make_shared<cvl::Traits>();
+    traits->className = className;
+    traits->dynamic = false;
+    for (const auto& m : members) traits->sealedNames.push_back(m.name);
     auto list = std::make_shared<cvl::List>();
     list->items.reserve(kRecords);
     for (int row = 0; row < kRecords; ++row) {
-        auto o = std::make_shared<cvl::Object>();
-        o->className = className;
-        o->dynamic = false;
-        o->sealedCount = members.size();
-        for (const auto& m : members) o->members.emplace_back(m.name, memberValue(m, row));
+        auto o = std::make_shared<cvl::Object>(traits);
+        for (std::size_t i = 0; i < members.size(); ++i) o->valueAt(i) = memberValue(members[i], row);
         list->items.emplace_back(std::move(o));
     }
     return {cvl::amf::encodeReply("/1/onResult", cvl::Value(list)), kRecords};

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/remoting/AnswerConversion.h"
@@ -21,21 +22,23 @@ constexpr int kRecords = 10000;
 // members of one class, so the traits go on the wire once.
 std::vector<std::uint8_t> replyOf(const RecordType& type) {
     RecordPtr shape = type.create();
+    auto traits = std::make_shared<Traits>();
+    traits->className = std::string(type.entityName);
+    traits->dynamic = false;
+    for (const PropertyInfo& p : shape->properties()) traits->sealedNames.emplace_back(p.name);
     auto list = std::make_shared<List>();
     list->items.reserve(kRecords);
     for (int i = 0; i < kRecords; ++i) {
-        auto o = std::make_shared<Object>();
-        o->className = std::string(type.entityName);
-        o->dynamic = false;
-        for (const PropertyInfo& p : shape->properties()) {
-            std::string name(p.name);
-            switch (p.kind) {
-            case PropertyKind::Int: o->members.emplace_back(name, Value(std::int32_t(i * 7 + 1))); break;
-            case PropertyKind::Number: o->members.emplace_back(name, Value(44.5 + i * 1e-5)); break;
-            default: o->members.emplace_back(name, Value(name + " of record " + std::to_string(i))); break;
+        auto o = std::make_shared<Object>(traits);
+        const auto props = shape->properties();
+        for (std::size_t m = 0; m < props.size(); ++m) {
+            const std::string& name = traits->sealedNames[m];
+            switch (props[m].kind) {
+            case PropertyKind::Int: o->valueAt(m) = Value(std::int32_t(i * 7 + 1)); break;
+            case PropertyKind::Number: o->valueAt(m) = Value(44.5 + i * 1e-5); break;
+            default: o->valueAt(m) = Value(name + " of record " + std::to_string(i)); break;
             }
         }
-        o->sealedCount = o->members.size();
         list->items.emplace_back(std::move(o));
     }
     return amf::encodeReply("/1/onResult", Value(list));
@@ -61,7 +64,7 @@ void decodeAndConvert(benchmark::State& state, const RecordType& type) {
     const Answer answer = Answer::listOf(type);
     for (auto _ : state) {
         amf::Packet p = amf::decodePacket(bytes);
-        Value records = convertAnswer(answer, p.messages.at(0).body);
+        Value records = convertAnswer(answer, std::move(p.messages.at(0).body));  // as the gateway client does
         benchmark::DoNotOptimize(records);
     }
     report(state, bytes.size());

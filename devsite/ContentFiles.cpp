@@ -23,7 +23,7 @@ std::optional<QJsonObject> readContentFile(const QString& dataDirectory, const c
 
 QJsonObject recordArg(const RecordType& type, const std::vector<Value>& args, std::size_t i) {
     const ObjectPtr* o = args[i].get<ObjectPtr>();
-    if (!o || !*o || !((*o)->className.empty() || (*o)->className == type.className))
+    if (!o || !*o || !((*o)->className().empty() || (*o)->className() == type.className))
         throw badArgument(i, ("a " + std::string(type.className)).c_str());
     try {
         return readRecord(type, **o);

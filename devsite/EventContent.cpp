@@ -168,14 +168,18 @@ const RecordType dealType{"CustomDatatype", dealProperties};
 // the data has none or it does not read as a date).
 Value withDates(const RecordType& type, std::span<const std::string_view> dates, const std::vector<QJsonObject>& records) {
     auto list = std::make_shared<List>();
+    const TraitsPtr traits = traitsOf(type);
     for (const QJsonObject& data : records) {
-        Value record = makeRecord(type, data);
-        for (auto& [name, value] : (*record.get<ObjectPtr>())->members) {
+        Value record = makeRecord(type, data, traits);
+        Object& object = **record.get<ObjectPtr>();
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            const std::string_view name = object.nameAt(i);
             if (std::find(dates.begin(), dates.end(), name) == dates.end()) continue;
-            const QDateTime when =
-                QDateTime::fromString(data.value(QString::fromStdString(name)).toString(), Qt::ISODate);
-            value = when.isValid() ? Value(std::make_shared<Date>(Date{double(when.toMSecsSinceEpoch())}))
-                                   : Value(Null{});
+            const QDateTime when = QDateTime::fromString(
+                data.value(QString::fromUtf8(name.data(), qsizetype(name.size()))).toString(), Qt::ISODate);
+            object.valueAt(i) = when.isValid()
+                                    ? Value(std::make_shared<Date>(Date{double(when.toMSecsSinceEpoch())}))
+                                    : Value(Null{});
         }
         list->items.push_back(std::move(record));
     }

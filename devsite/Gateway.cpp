@@ -14,8 +14,9 @@ namespace {
 
 Value faultObject(const Fault& f, const std::string& detail) {
     auto o = std::make_shared<Object>();
-    o->members = {{"faultCode", Value(f.code)}, {"faultString", Value(f.text)},
-                  {"faultDetail", Value(detail)}};
+    o->add("faultCode", Value(f.code));
+    o->add("faultString", Value(f.text));
+    o->add("faultDetail", Value(detail));
     return Value(std::move(o));
 }
 
@@ -57,7 +58,8 @@ std::int32_t intArg(const std::vector<Value>& args, std::size_t i) {
 Value recordList(const RecordType& type, const std::vector<QJsonObject>& records) {
     std::vector<Value> items;
     items.reserve(records.size());
-    for (const auto& r : records) items.push_back(makeRecord(type, r));
+    const TraitsPtr traits = traitsOf(type);
+    for (const auto& r : records) items.push_back(makeRecord(type, r, traits));
     return makeList(std::move(items));
 }
 
@@ -81,7 +83,7 @@ QString describe(const Value& v) {
     case Value::Kind::List: return QString("[%1 items]").arg((*v.get<ListPtr>())->items.size());
     case Value::Kind::Object: {
         const auto& o = **v.get<ObjectPtr>();
-        return "{" + QString::fromStdString(o.className.empty() ? "Object" : o.className) + "}";
+        return "{" + QString::fromStdString(o.className().empty() ? "Object" : o.className()) + "}";
     }
     case Value::Kind::Record: return "{record}";
     default: return "?";

@@ -102,24 +102,31 @@ const Property* RecordType::find(std::string_view name) const {
     return nullptr;
 }
 
-Value makeRecord(const RecordType& type, const QJsonObject& data) {
-    auto object = std::make_shared<Object>();
-    object->className = std::string(type.className);
-    object->members.reserve(type.properties.size());
-    for (const auto& p : type.properties)
-        object->members.emplace_back(std::string(p.name),
-                                     toValue(p.kind, data.value(QLatin1String(p.name))));
-    object->sealedCount = object->members.size();
-    object->dynamic = false;
+TraitsPtr traitsOf(const RecordType& type) {
+    auto traits = std::make_shared<Traits>();
+    traits->className = std::string(type.className);
+    traits->dynamic = false;
+    for (const auto& p : type.properties) traits->sealedNames.emplace_back(p.name);
+    return traits;
+}
+
+Value makeRecord(const RecordType& type, const QJsonObject& data) { return makeRecord(type, data, traitsOf(type)); }
+
+Value makeRecord(const RecordType& type, const QJsonObject& data, const TraitsPtr& traits) {
+    auto object = std::make_shared<Object>(traits);
+    for (std::size_t i = 0; i < type.properties.size(); ++i) {
+        const Property& p = type.properties[i];
+        object->valueAt(i) = toValue(p.kind, data.value(QLatin1String(p.name)));
+    }
     return Value(std::move(object));
 }
 
 QJsonObject readRecord(const RecordType& type, const Object& object) {
     QJsonObject out;
-    for (const auto& [name, value] : object.members)
+    for (const auto& [name, value] : object.members())
         if (const Property* p = type.find(name)) {
             QJsonValue v = fromValue(*p, value);
-            if (!v.isUndefined()) out.insert(QString::fromStdString(name), v);
+            if (!v.isUndefined()) out.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), v);
         }
     return out;
 }

@@ -31,6 +31,9 @@ extern const RecordType sponsorType;          // "AdServiseGetAll", 19 propertie
 // A sealed typed object with every property of the type in declared order. A property the data
 // lacks goes out as null (text), 0 (int) or NaN (Number); a value of another kind is converted.
 Value makeRecord(const RecordType& type, const QJsonObject& data);
+// The same with the type's traits made once by traitsOf, for many records.
+Value makeRecord(const RecordType& type, const QJsonObject& data, const TraitsPtr& traits);
+TraitsPtr traitsOf(const RecordType& type);
 
 // The reverse: the type's properties found in an object sent by a client, by exact name.
 // Unknown members are ignored. Throws std::invalid_argument for a value that fits no kind.

@@ -1,11 +1,14 @@
 // Fuzzes the packet decoder. A packet that decodes must also survive a round trip: each body
 // and header value, re-encoded as a reply, decodes again, and encoding that gives the same bytes.
+// Each body is then converted into listing records, as a kept tree and as one given up.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
 
+#include "platform/remoting/AnswerConversion.h"
 #include "platform/remoting/amf/Amf.h"
+#include "valueObjects/LesitingReturn.h"
 
 namespace {
 
@@ -36,5 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Decoded values are trees no deeper than the writers accept, so re-encoding cannot throw.
     for (const auto& h : packet.headers) roundTrip(h.name, h.value);
     for (const auto& m : packet.messages) roundTrip(m.target, m.body);
+    const cvl::Answer listings = cvl::Answer::listOf(cvl::LesitingReturn::recordType());
+    for (auto& m : packet.messages) {
+        try {
+            cvl::convertAnswer(listings, m.body);
+            cvl::convertAnswer(listings, std::move(m.body));
+        } catch (const cvl::AnswerConversionError&) {
+        }
+    }
     return 0;
 }

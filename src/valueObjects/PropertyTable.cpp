@@ -1,5 +1,7 @@
 #include "valueObjects/PropertyTable.h"
 
+#include "platform/core/IntRule.h"
+
 namespace cvl::records {
 
 bool take(const Value& v, std::optional<std::string>& out) {
@@ -10,17 +12,9 @@ bool take(const Value& v, std::optional<std::string>& out) {
 }
 
 bool take(const Value& v, std::int32_t& out) {
-    if (const auto* i = v.get<std::int32_t>()) out = *i;
-    else if (const auto* b = v.get<bool>()) out = *b ? 1 : 0;
-    else if (const auto* d = v.get<double>()) {
-        if (!std::isfinite(*d)) out = 0;
-        else {
-            const double wrapped = std::fmod(std::trunc(*d), 4294967296.0);
-            const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped));
-            out = static_cast<std::int32_t>(bits);
-        }
-    } else return false;
-    return true;
+    const auto i = int32Of(v);
+    if (i) out = *i;
+    return i.has_value();
 }
 
 bool take(const Value& v, double& out) {

@@ -108,8 +108,9 @@ inline Value toValue(const DatePtr& v) { return Value(v); }
 inline Value toValue(const Value& v) { return v; }
 
 // Takes a value as the property's kind: absent for an absent text or date, numbers across
-// int and Number (a Number into an int as a 32-bit wrap of its whole part, non-finite as 0),
-// booleans as 0 or 1. Answers false for a value it cannot take; the write is then dropped.
+// int and Number, booleans as 0 or 1, and into an int the int rule (platform/core/IntRule.h:
+// a 32-bit wrap of a number's whole part, a text by the number it reads as, else 0).
+// Answers false for a value it cannot take; the write is then dropped.
 bool take(const Value& v, std::optional<std::string>& out);
 bool take(const Value& v, std::int32_t& out);
 bool take(const Value& v, double& out);
@@ -118,6 +119,19 @@ inline bool take(const Value& v, Value& out) {
     out = v;
     return true;
 }
+// The same, moving a text out of the value.
+inline bool take(Value&& v, std::optional<std::string>& out) {
+    if (auto* s = v.get<std::string>()) {
+        out = std::move(*s);
+        return true;
+    }
+    return take(std::as_const(v), out);
+}
+inline bool take(Value&& v, Value& out) {
+    out = std::move(v);
+    return true;
+}
+template <class F> bool take(Value&& v, F& out) { return take(std::as_const(v), out); }
 
 // An "Object" property holds a value marked undefined as absent; other kinds hold what they get.
 template <class F> void heldAsAbsent(F&) {}
@@ -158,6 +172,12 @@ inline void heldAsAbsent(Value& v) {
         if (::cvl::records::take(cvlValue_, cvlTaken_)) name(std::move(cvlTaken_)); \
         return;                                                                  \
     }
+#define CVL_PT_TAKE_CASE_(K, name, req, init)                                                \
+    case Table::P::name: {                                                                   \
+        CVL_PT_KIND_(K)::Stored cvlTaken_;                                                   \
+        if (::cvl::records::take(std::move(cvlValue_), cvlTaken_)) name(std::move(cvlTaken_)); \
+        return;                                                                              \
+    }
 
 // Inside the record's class: the typed getter and setter of every property, and the public
 // read and write by index, which go through them.
@@ -172,6 +192,12 @@ inline void heldAsAbsent(Value& v) {
     void writeProperty(std::size_t cvlIndex_, const ::cvl::Value& cvlValue_) override { \
         switch (cvlIndex_) {                                                        \
             TABLE(CVL_PT_WRITE_CASE_)                                               \
+        default: return;                                                            \
+        }                                                                           \
+    }                                                                               \
+    void takeProperty(std::size_t cvlIndex_, ::cvl::Value&& cvlValue_) override {   \
+        switch (cvlIndex_) {                                                        \
+            TABLE(CVL_PT_TAKE_CASE_)                                                \
         default: return;                                                            \
         }                                                                           \
     }

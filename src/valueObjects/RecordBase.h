@@ -192,19 +192,26 @@ template <class TableT> class ValueRecord : public RecordCore<TableT, ValueObjec
     using Core = RecordCore<TableT, ValueObject>;
 
 public:
-    MetadataPtr _model() const override { return this->model_; }
+    // The record's own metadata is made at the first use of the link rather than by the
+    // constructor: its "_model" change at construction has no listener, and until the link is
+    // used nothing has asked the metadata anything, so no caller can tell the difference.
+    MetadataPtr _model() const override {
+        if (!modelMade_) {
+            modelMade_ = true;
+            this->model_ = std::make_shared<typename TableT::Metadata>(const_cast<ValueRecord&>(*this));
+        }
+        return this->model_;
+    }
     // Stores a new metadata link and raises the change of "_model"; the same link is no change.
     void _model(MetadataPtr metadata) override {
-        if (metadata == this->model_) return;
-        MetadataPtr old = std::exchange(this->model_, std::move(metadata));
+        MetadataPtr old = _model();
+        if (metadata == old) return;
+        this->model_ = std::move(metadata);
         if (this->hasListeners()) this->dispatch("_model", Value(old), Value(this->model_));
     }
 
 protected:
-    ValueRecord() {
-        _model(std::make_shared<typename TableT::Metadata>(*this));
-        this->watchValidatedProperties();
-    }
+    ValueRecord() { this->watchValidatedProperties(); }
 
     template <class F> const F& readField(std::size_t, const F& field) const { return field; }
 
@@ -216,6 +223,9 @@ protected:
             this->dispatch(PropertyChangeEvent{this, std::string(Core::nameOf(index)), toValue(old), toValue(field)});
         if constexpr (Core::validatedCount > 0) this->runWatchers(index);
     }
+
+private:
+    mutable bool modelMade_ = false;
 };
 
 // Managed records: reads and writes go through the store that holds the record, or the

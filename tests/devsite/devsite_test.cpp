@@ -128,13 +128,13 @@ std::string textOf(const Object& o, const char* name) {
 }
 
 void expectShape(const Object& o, const std::string& className, const Shape& shape) {
-    EXPECT_EQ(o.className, className);
-    EXPECT_FALSE(o.dynamic);
-    EXPECT_EQ(o.sealedCount, shape.names.size());
+    EXPECT_EQ(o.className(), className);
+    EXPECT_FALSE(o.dynamic());
+    EXPECT_EQ(o.sealedCount(), shape.names.size());
     std::vector<std::string> names;
     std::string kinds;
-    for (const auto& [name, value] : o.members) {
-        names.push_back(name);
+    for (const auto& [name, value] : o.members()) {
+        names.emplace_back(name);
         char k = kindLetter(value);
         kinds += k == 's' ? 'S' : k;
     }
@@ -313,7 +313,7 @@ TEST_F(DevSiteTest, BadCallsAnswerAFaultObject) {
         amf::Message m = call(c.target, c.args);
         EXPECT_EQ(m.target, "/7/onStatus");
         const Object& fault = object(m.body);
-        EXPECT_EQ(fault.className, "");
+        EXPECT_EQ(fault.className(), "");
         EXPECT_EQ(textOf(fault, "faultCode"), c.faultCode);
         EXPECT_FALSE(textOf(fault, "faultString").empty());
         ASSERT_NE(fault.find("faultDetail"), nullptr);
@@ -366,12 +366,8 @@ TEST(DevSiteWrites, CreateUpdateDeleteCountAndPagesInMemory) {
         return p.messages.at(0).body;
     };
     auto category = [](std::vector<std::pair<std::string, Value>> members) {
-        auto o = std::make_shared<Object>();
-        o->className = "ListingCategory";
-        o->members = std::move(members);
-        o->sealedCount = o->members.size();
-        o->dynamic = false;
-        return Value(o);
+        const std::size_t sealed = members.size();
+        return Value(std::make_shared<Object>("ListingCategory", std::move(members), sealed, false));
     };
     auto count = [&](const char* service) { return *send(std::string(service) + ".count", {}).get<std::int32_t>(); };
 

@@ -59,7 +59,7 @@ protected:
 
     static void expectSame(const ValueObject& record, const Object& wire) {
         const auto props = record.properties();
-        ASSERT_EQ(wire.members.size(), props.size());  // the site sends every property
+        ASSERT_EQ(wire.size(), props.size());  // the site sends every property
         for (std::size_t i = 0; i < props.size(); ++i) {
             const Value* sent = wire.find(props[i].name);
             ASSERT_TRUE(sent) << props[i].name;

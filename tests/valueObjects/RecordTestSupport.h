@@ -118,16 +118,16 @@ inline ObjectPtr expectIdentityMap(const TypeCase& c, const RecordPtr& r) {
     ObjectPtr second = r->_model()->getIdentityMap();
     EXPECT_NE(first, second);
     if (!c.identityById) {
-        EXPECT_TRUE(first->members.empty());
-        EXPECT_TRUE(second->members.empty());
+        EXPECT_TRUE(first->empty());
+        EXPECT_TRUE(second->empty());
         return second;
     }
-    EXPECT_EQ(first->members.size(), 1u);
-    EXPECT_EQ(second->members.size(), 1u);
-    if (first->members.size() == 1u) {
+    EXPECT_EQ(first->size(), 1u);
+    EXPECT_EQ(second->size(), 1u);
+    if (first->size() == 1u) {
         EXPECT_TRUE(first->find("id")->identical(Value(std::int32_t(0))));
     }
-    if (second->members.size() == 1u) {
+    if (second->size() == 1u) {
         EXPECT_TRUE(second->find("id")->identical(Value(std::int32_t(9))));
     }
     return second;

@@ -181,7 +181,7 @@ TEST(WriteByIndex, TakesValuesOfAnotherKindByFixedRulesOrDropsThem) {
         {"count", 4294967297.0, std::int32_t(1)},
         {"count", NaN, std::int32_t(0)},
         {"count", true, std::int32_t(1)},
-        {"count", "5", std::int32_t(0)},  // dropped
+        {"count", "5", std::int32_t(5)},
         {"amount", std::int32_t(3), 3.0},
         {"text", std::int32_t(5), Null{}},  // dropped
         {"text", Value(), Null{}},

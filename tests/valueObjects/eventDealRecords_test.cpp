@@ -80,7 +80,7 @@ TEST(EventDealRecords, EventsAreKnownByTheirIdAndDealsByNothing) {
         ObjectPtr third = r->_model()->getIdentityMap();
         EXPECT_NE(second, third);
         if (c.identityById) {
-            ASSERT_EQ(third->members.size(), 1u);
+            ASSERT_EQ(third->size(), 1u);
             EXPECT_TRUE(third->find("id")->identical(Value(std::int32_t(9))));
         }
     }

@@ -208,9 +208,9 @@ TEST(Metadata, IdentityMapIsNewOnEveryCallAndOnlyCategoriesHaveOne) {
     auto c = std::make_shared<ListingCategory>();
     MetadataPtr m = c->_model();
     ObjectPtr first = m->getIdentityMap();
-    ASSERT_EQ(first->members.size(), 1u);
-    EXPECT_EQ(first->members[0].first, "id");
-    EXPECT_TRUE(first->members[0].second.identical(Value(std::int32_t(0))));
+    ASSERT_EQ(first->size(), 1u);
+    EXPECT_EQ(first->nameAt(0), "id");
+    EXPECT_TRUE(first->valueAt(0).identical(Value(std::int32_t(0))));
     c->id(42);
     ObjectPtr second = m->getIdentityMap();
     EXPECT_NE(first, second);
@@ -223,7 +223,7 @@ TEST(Metadata, IdentityMapIsNewOnEveryCallAndOnlyCategoriesHaveOne) {
         RecordPtr r = make(type);
         r->writeProperty(std::size_t(r->propertyIndex("id")), Value(std::int32_t(5)));
         ObjectPtr a = r->_model()->getIdentityMap(), b = r->_model()->getIdentityMap();
-        EXPECT_TRUE(a->members.empty()) << type;
+        EXPECT_TRUE(a->empty()) << type;
         EXPECT_NE(a, b);
     }
 }

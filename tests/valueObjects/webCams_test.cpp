@@ -56,7 +56,7 @@ TEST(Web_Cams, ANewCameraIsEmptyValidAndIdentifiedById) {
     EXPECT_NE(first, second);
     EXPECT_TRUE(first->find("id")->identical(Value(std::int32_t(0))));
     EXPECT_TRUE(second->find("id")->identical(Value(std::int32_t(7))));
-    EXPECT_EQ(second->members.size(), 1u);
+    EXPECT_EQ(second->size(), 1u);
 }
 
 TEST(Web_Cams, MetadataListsTheFivePropertiesInOrder) {

@@ -1,22 +1,61 @@
 #include "platform/core/Value.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cvl {
 
+namespace {
+
+// The traits of anonymous dynamic objects, shared by all of them.
+const TraitsPtr& anonymousTraits() {
+    static const TraitsPtr traits = std::make_shared<const Traits>();
+    return traits;
+}
+
+}  // namespace
+
+Object::Object() : traits_(anonymousTraits()) {}
+
+Object::Object(TraitsPtr traits) : traits_(traits ? std::move(traits) : anonymousTraits()) {
+    values_.resize(traits_->sealedNames.size());
+}
+
+Object::Object(std::string className, std::vector<std::pair<std::string, Value>> members, std::size_t sealedCount,
+               bool dynamic) {
+    sealedCount = std::min(sealedCount, members.size());
+    if (className.empty() && sealedCount == 0 && dynamic) {
+        traits_ = anonymousTraits();
+    } else {
+        auto traits = std::make_shared<Traits>();
+        traits->className = std::move(className);
+        traits->dynamic = dynamic;
+        for (std::size_t i = 0; i < sealedCount; ++i) traits->sealedNames.push_back(std::move(members[i].first));
+        traits_ = std::move(traits);
+    }
+    values_.reserve(members.size());
+    for (auto& [name, value] : members) values_.push_back(std::move(value));
+    for (std::size_t i = sealedCount; i < members.size(); ++i) dynamicNames_.push_back(std::move(members[i].first));
+}
+
 const Value* Object::find(std::string_view name) const {
-    for (const auto& [k, v] : members)
-        if (k == name) return &v;
+    for (std::size_t i = 0; i < size(); ++i)
+        if (nameAt(i) == name) return &values_[i];
     return nullptr;
 }
 
 void Object::set(std::string name, Value v) {
-    for (auto& [k, old] : members)
-        if (k == name) {
-            old = std::move(v);
+    for (std::size_t i = 0; i < size(); ++i)
+        if (nameAt(i) == name) {
+            values_[i] = std::move(v);
             return;
         }
-    members.emplace_back(std::move(name), std::move(v));
+    add(std::move(name), std::move(v));
+}
+
+void Object::add(std::string name, Value v) {
+    values_.push_back(std::move(v));
+    dynamicNames_.push_back(std::move(name));
 }
 
 Value::Value(const std::optional<std::string>& s) {

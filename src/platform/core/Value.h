@@ -33,15 +33,82 @@ struct List {
     std::vector<std::pair<std::string, Value>> named;
 };
 
-// An object that is not a record: its members in the order they came.
-struct Object {
-    std::string className;  // empty for an anonymous object
-    std::vector<std::pair<std::string, Value>> members;
-    std::size_t sealedCount = 0;  // leading members that belong to the traits
+// What AMF3 calls an object's traits: its class name (empty for an anonymous object), the
+// names of its sealed members in order, and whether dynamic members may follow. A reply sends
+// them once per class, and the objects decoded from it share them.
+struct Traits {
+    std::string className;
+    std::vector<std::string> sealedNames;
     bool dynamic = true;
+};
+using TraitsPtr = std::shared_ptr<const Traits>;
+
+// One member of an object as its members() range gives it.
+struct Member {
+    std::string_view first;  // the name
+    const Value& second;     // the value
+};
+
+// An object that is not a record: its members in the order they came, the sealed members of
+// its traits first (their names are the traits'), then its dynamic members.
+class Object {
+public:
+    // An anonymous dynamic object without members.
+    Object();
+    // An object of these traits, each sealed member undefined until set.
+    explicit Object(TraitsPtr traits);
+    // An object of new traits: the class name, the first sealedCount members as sealed ones.
+    Object(std::string className, std::vector<std::pair<std::string, Value>> members,
+           std::size_t sealedCount = 0, bool dynamic = true);
+
+    const TraitsPtr& traits() const { return traits_; }
+    const std::string& className() const { return traits_->className; }
+    bool dynamic() const { return traits_->dynamic; }
+    std::size_t sealedCount() const { return traits_->sealedNames.size(); }
+
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    std::string_view nameAt(std::size_t i) const {
+        const std::size_t sealed = sealedCount();
+        return i < sealed ? std::string_view(traits_->sealedNames[i]) : std::string_view(dynamicNames_[i - sealed]);
+    }
+    const Value& valueAt(std::size_t i) const;
+    Value& valueAt(std::size_t i);
 
     const Value* find(std::string_view name) const;
+    // Replaces the value of the member of that name, or appends a dynamic member.
     void set(std::string name, Value v);
+    // Appends a dynamic member, whatever members came before.
+    void add(std::string name, Value v);
+
+    class Iterator {
+    public:
+        Iterator(const Object* o, std::size_t i) : o_(o), i_(i) {}
+        Member operator*() const { return {o_->nameAt(i_), o_->valueAt(i_)}; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return i_ == other.i_; }
+
+    private:
+        const Object* o_;
+        std::size_t i_;
+    };
+    struct Members {
+        const Object* o;
+        Iterator begin() const { return {o, 0}; }
+        Iterator end() const { return {o, o->size()}; }
+        std::size_t size() const { return o->size(); }
+        bool empty() const { return o->empty(); }
+    };
+    // Every member, (name, value), in order.
+    Members members() const { return {this}; }
+
+private:
+    TraitsPtr traits_;
+    std::vector<Value> values_;               // sealed members, then dynamic ones
+    std::vector<std::string> dynamicNames_;   // the dynamic members' names
 };
 
 struct Xml {
@@ -104,6 +171,10 @@ public:
 private:
     Storage v_;
 };
+
+inline std::size_t Object::size() const { return values_.size(); }
+inline const Value& Object::valueAt(std::size_t i) const { return values_[i]; }
+inline Value& Object::valueAt(std::size_t i) { return values_[i]; }
 
 // Joins a text as the system writes it when concatenating: an absent text is "null".
 std::string joinText(const std::optional<std::string>& s);

@@ -28,6 +28,8 @@ public:
     // property's kind (an absent value for an absent text, date or object).
     virtual Value readProperty(std::size_t index) const = 0;
     virtual void writeProperty(std::size_t index, const Value& value) = 0;
+    // The same write, free to take the value's own text rather than a copy of it.
+    virtual void takeProperty(std::size_t index, Value&& value) { writeProperty(index, value); }
 
     // The metadata link: the record's entity metadata, which the record makes and owns.
     // Records without metadata answer none.

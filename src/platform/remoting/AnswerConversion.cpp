@@ -1,12 +1,13 @@
 #include "platform/remoting/AnswerConversion.h"
 
+#include "platform/core/IntRule.h"
 #include "platform/core/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace cvl {
@@ -17,10 +18,12 @@ namespace {
 //  property | wire value                      | stored
 //  ---------+---------------------------------+-----------------------------------------------
 //  int      | int32                           | as is
-//           | double, whole and in int32 range| that integer
+//           | double                          | its whole part wrapped at 32 bits (12.9 -> 12,
+//           |                                 | -3.5 -> -3, 4294967297 -> 1); NaN, Infinity -> 0
 //           | bool                            | 1 or 0
-//           | text, a whole decimal integer   | that integer ("42", "-7"; no blanks, no "+")
-//           |   in int32 range                |
+//           | text that is wholly a number    | that number by the double rule ("42", "12.9",
+//           |                                 | "1e3"; no blanks, no "+")
+//           | any other text                  | 0
 //           | anything else, null, undefined  | 0
 //  Number   | double                          | as is
 //           | int32                           | the same number
@@ -37,43 +40,14 @@ namespace {
 //           | anything else, null, undefined  | absent
 //  Object   | any value                       | as is (the same object)
 
-bool wholeInt32(double d, std::int32_t& out) {
-    if (!(d >= -2147483648.0 && d <= 2147483647.0)) return false;  // NaN fails too
-    if (std::trunc(d) != d) return false;
-    out = static_cast<std::int32_t>(d);
-    return true;
-}
-
-std::int32_t toInt(const Value& v) {
-    switch (v.kind()) {
-    case Value::Kind::Int: return *v.get<std::int32_t>();
-    case Value::Kind::Number: {
-        std::int32_t i = 0;
-        return wholeInt32(*v.get<double>(), i) ? i : 0;
-    }
-    case Value::Kind::Bool: return *v.get<bool>() ? 1 : 0;
-    case Value::Kind::Text: {
-        const std::string& s = *v.text();
-        std::int32_t i = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), i);
-        return (ec == std::errc() && end == s.data() + s.size() && !s.empty()) ? i : 0;
-    }
-    default: return 0;
-    }
-}
+std::int32_t toInt(const Value& v) { return int32Of(v).value_or(0); }
 
 double toNumber(const Value& v) {
     switch (v.kind()) {
     case Value::Kind::Number: return *v.get<double>();
     case Value::Kind::Int: return *v.get<std::int32_t>();
     case Value::Kind::Bool: return *v.get<bool>() ? 1.0 : 0.0;
-    case Value::Kind::Text: {
-        const std::string& s = *v.text();
-        double d = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-        if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return d;
-        return std::numeric_limits<double>::quiet_NaN();
-    }
+    case Value::Kind::Text: return numberOfText(*v.text()).value_or(std::numeric_limits<double>::quiet_NaN());
     default: return std::numeric_limits<double>::quiet_NaN();
     }
 }
@@ -100,51 +74,80 @@ bool fits(PropertyKind kind, const Value& v) {
     return false;
 }
 
-// Fills records of one type. The member-name -> property mapping is worked out once and
-// reused while the objects keep the same member names in the same order (an AMF3 reply
-// names its traits once, so all its objects of one class have the same members).
+// Fills records of one type. The sealed members' property indices are worked out once per
+// traits (an AMF3 reply names its traits once, and all its objects of one class share them);
+// the dynamic members' once per run of objects that name the same dynamic members in order.
 class RecordFiller {
 public:
     explicit RecordFiller(const RecordType& type) : type_(type) {}
 
-    RecordPtr make(const Object& object) {
+    // A record from the object's members. With own, the object is the conversion's alone and
+    // its texts move into the record rather than being copied; without, it is left as it is.
+    RecordPtr make(const Object& object, bool own) {
         RecordPtr record = type_.create();
         if (!record) throw AnswerConversionError("cannot create a record of " + std::string(type_.entityName));
         if (properties_.empty()) properties_ = record->properties();
-        const auto& members = object.members;
-        if (!sameNames(members)) map(*record, members);
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            int index = indices_[i];
-            if (index < 0) continue;
-            const Value& v = members[i].second;
-            PropertyKind kind = properties_[index].kind;
-            if (fits(kind, v)) record->writeProperty(index, v);
-            else record->writeProperty(index, convertToKind(kind, v));
+        Object& members = const_cast<Object&>(object);  // written to only with own
+        const std::vector<int>& sealed = sealedIndices(*record, object.traits());
+        for (std::size_t i = 0; i < sealed.size(); ++i) write(*record, sealed[i], members.valueAt(i), own);
+        if (object.size() > sealed.size()) {
+            if (!sameDynamicNames(object)) mapDynamic(*record, object);
+            for (std::size_t i = sealed.size(); i < object.size(); ++i)
+                write(*record, dynamicIndices_[i - sealed.size()], members.valueAt(i), own);
         }
         return record;
     }
 
 private:
-    bool sameNames(const std::vector<std::pair<std::string, Value>>& members) const {
-        if (members.size() != names_.size()) return false;
-        for (std::size_t i = 0; i < members.size(); ++i)
-            if (members[i].first != names_[i]) return false;
+    void write(ValueObject& record, int index, Value& v, bool own) {
+        if (index < 0) return;
+        const PropertyKind kind = properties_[std::size_t(index)].kind;
+        if (!fits(kind, v)) record.writeProperty(std::size_t(index), convertToKind(kind, v));
+        else if (own) record.takeProperty(std::size_t(index), std::move(v));
+        else record.writeProperty(std::size_t(index), v);
+    }
+
+    const std::vector<int>& sealedIndices(const ValueObject& record, const TraitsPtr& traits) {
+        if (traits == lastTraits_) return *lastIndices_;
+        auto [it, made] = byTraits_.try_emplace(traits.get());
+        if (made) {
+            it->second.traits = traits;  // keeps the key's object alive while the filler lives
+            for (const auto& name : traits->sealedNames) it->second.indices.push_back(record.propertyIndex(name));
+        }
+        lastTraits_ = traits;
+        lastIndices_ = &it->second.indices;
+        return it->second.indices;
+    }
+
+    bool sameDynamicNames(const Object& object) const {
+        const std::size_t sealed = object.sealedCount();
+        if (object.size() - sealed != dynamicNames_.size()) return false;
+        for (std::size_t i = sealed; i < object.size(); ++i)
+            if (object.nameAt(i) != dynamicNames_[i - sealed]) return false;
         return true;
     }
 
-    void map(const ValueObject& record, const std::vector<std::pair<std::string, Value>>& members) {
-        names_.clear();
-        indices_.clear();
-        for (const auto& [name, value] : members) {
-            names_.push_back(name);
-            indices_.push_back(record.propertyIndex(name));
+    void mapDynamic(const ValueObject& record, const Object& object) {
+        dynamicNames_.clear();
+        dynamicIndices_.clear();
+        for (std::size_t i = object.sealedCount(); i < object.size(); ++i) {
+            dynamicNames_.emplace_back(object.nameAt(i));
+            dynamicIndices_.push_back(record.propertyIndex(object.nameAt(i)));
         }
     }
 
+    struct Mapping {
+        TraitsPtr traits;
+        std::vector<int> indices;
+    };
+
     const RecordType& type_;
     std::span<const PropertyInfo> properties_;
-    std::vector<std::string> names_;
-    std::vector<int> indices_;
+    std::unordered_map<const Traits*, Mapping> byTraits_;
+    TraitsPtr lastTraits_;
+    const std::vector<int>* lastIndices_ = nullptr;
+    std::vector<std::string> dynamicNames_;
+    std::vector<int> dynamicIndices_;
 };
 
 bool isRecordOf(const Value& v, const RecordType& type) {
@@ -166,10 +169,14 @@ Value convertToKind(PropertyKind kind, const Value& value) {
 }
 
 RecordPtr makeRecord(const RecordType& type, const Object& object) {
-    return RecordFiller(type).make(object);
+    return RecordFiller(type).make(object, false);
 }
 
-Value convertAnswer(const Answer& declared, const Value& answer) {
+namespace {
+
+// With own, the answer is the conversion's to take apart: what only it holds (a list or an
+// object no one else refers to) gives up its texts to the records.
+Value convert(const Answer& declared, const Value& answer, bool own) {
     switch (declared.kind) {
     case Answer::Kind::Undeclared: return answer;
     case Answer::Kind::Int: return Value(toInt(answer));
@@ -178,11 +185,12 @@ Value convertAnswer(const Answer& declared, const Value& answer) {
         if (isRecordOf(answer, *declared.type)) return answer;
         const ObjectPtr* o = answer.get<ObjectPtr>();
         if (!o || !*o) throw AnswerConversionError("expected one " + std::string(declared.type->entityName));
-        return Value(makeRecord(*declared.type, **o));
+        return Value(RecordFiller(*declared.type).make(**o, own && o->use_count() == 1));
     }
     case Answer::Kind::ListOf: {
         const ListPtr* l = answer.get<ListPtr>();
         if (!l || !*l) throw AnswerConversionError("expected a list of " + std::string(declared.type->entityName));
+        own = own && l->use_count() == 1;
         auto out = std::make_shared<List>();
         out->items.reserve((*l)->items.size());
         RecordFiller filler(*declared.type);
@@ -195,12 +203,23 @@ Value convertAnswer(const Answer& declared, const Value& answer) {
             const ObjectPtr* o = element.get<ObjectPtr>();
             if (!o || !*o)
                 throw AnswerConversionError("a list element is not a " + std::string(declared.type->entityName));
-            out->items.emplace_back(filler.make(**o));
+            // An object the reply refers to twice is shared, and keeps its texts.
+            out->items.emplace_back(filler.make(**o, own && o->use_count() == 1));
         }
         return Value(std::move(out));
     }
     }
     return answer;
+}
+
+}  // namespace
+
+Value convertAnswer(const Answer& declared, const Value& answer) { return convert(declared, answer, false); }
+
+Value convertAnswer(const Answer& declared, Value&& answer) {
+    if (declared.kind == Answer::Kind::Undeclared) return std::move(answer);
+    const Value taken = std::move(answer);  // the caller's value is given up whatever happens
+    return convert(declared, taken, true);
 }
 
 }  // namespace cvl

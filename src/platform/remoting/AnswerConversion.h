@@ -23,6 +23,10 @@ public:
 //   one integer      <- any value, by the rules of an "int" property;
 //   undeclared       <- passed on unchanged.
 Value convertAnswer(const Answer& declared, const Value& answer);
+// The same for an answer that the caller gives up (the decoded body of a reply that nothing
+// else reads): the records take the texts of the objects that only the answer holds rather
+// than copies of them. What the caller held is left undefined.
+Value convertAnswer(const Answer& declared, Value&& answer);
 
 // A record of `type` filled from the object's members by exact property name; unknown
 // members are ignored.

@@ -72,16 +72,16 @@ void GatewayClient::handleReply(const PendingCallPtr& call, const Operation& op,
     try {
         amf::Packet packet = amf::decodePacket(reply.body);
         const std::string prefix = "/" + std::to_string(n);
-        const amf::Message* answer = nullptr;
+        amf::Message* answer = nullptr;
         bool isFault = false;
-        for (const auto& m : packet.messages) {
+        for (auto& m : packet.messages) {
             if (m.target == prefix + "/onResult") answer = &m;
             else if (m.target == prefix + "/onStatus") answer = &m, isFault = true;
             if (answer) break;
         }
         if (!answer) return call->deliverFault("the reply holds no answer for " + prefix);
         if (isFault) return call->deliverFault(statusText(answer->body));
-        result = conversion_ ? conversion_(op.answer, answer->body) : answer->body;
+        result = conversion_ ? conversion_(op.answer, std::move(answer->body)) : answer->body;
         for (ManagedStore* store : stores_)
             if (store) store->take(*call, result);
     } catch (const std::exception& e) {

@@ -19,7 +19,8 @@ class ManagedStore;
 class GatewayClient {
 public:
     // Turns the gateway's answer into the operation's declared kind; none passes answers on.
-    using AnswerConversion = Value (*)(const Answer&, const Value&);
+    // Takes the decoded answer, which the client gives up to it.
+    using AnswerConversion = Value (*)(const Answer&, Value&&);
     using ResultSignal = Signal<const PendingCall&, const Value&>;
 
     static constexpr const char* contentType = "application/x-amf";

@@ -69,8 +69,8 @@ inline std::string show(const Value& v) {
     }
     case K::Object: {
         const auto& ob = **v.get<cvl::ObjectPtr>();
-        o << ob.className << "{sealed " << ob.sealedCount << (ob.dynamic ? " dynamic" : "") << ": ";
-        pairs(ob.members);
+        o << ob.className() << "{sealed " << ob.sealedCount() << (ob.dynamic() ? " dynamic" : "") << ": ";
+        pairs(ob.members());
         o << "}";
         return o.str();
     }
@@ -108,8 +108,12 @@ inline bool same(const Value& a, const Value& b) {
     case K::Object: {
         const auto& x = **a.get<cvl::ObjectPtr>();
         const auto& y = **b.get<cvl::ObjectPtr>();
-        return x.className == y.className && x.sealedCount == y.sealedCount && x.dynamic == y.dynamic &&
-               samePairs(x.members, y.members);
+        if (x.className() != y.className() || x.sealedCount() != y.sealedCount() || x.dynamic() != y.dynamic() ||
+            x.size() != y.size())
+            return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x.nameAt(i) != y.nameAt(i) || !same(x.valueAt(i), y.valueAt(i))) return false;
+        return true;
     }
     case K::Bytes: return **a.get<cvl::BytesPtr>() == **b.get<cvl::BytesPtr>();
     case K::Xml: return (*a.get<cvl::XmlPtr>())->text == (*b.get<cvl::XmlPtr>())->text;
@@ -132,12 +136,7 @@ inline Value list(std::vector<Value> items, std::vector<std::pair<std::string, V
 
 inline Value object(std::string className, std::vector<std::pair<std::string, Value>> members,
                     std::size_t sealedCount = 0, bool dynamic = true) {
-    auto o = std::make_shared<cvl::Object>();
-    o->className = std::move(className);
-    o->members = std::move(members);
-    o->sealedCount = sealedCount;
-    o->dynamic = dynamic;
-    return o;
+    return std::make_shared<cvl::Object>(std::move(className), std::move(members), sealedCount, dynamic);
 }
 
 inline Value sealed(std::string className, std::vector<std::pair<std::string, Value>> members) {

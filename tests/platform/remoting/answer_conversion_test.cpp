@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "platform/remoting/AnswerConversion.h"
+#include "platform/remoting/amf/Amf.h"
+#include "valueObjects/CustomDatatype1.h"
 #include "platform/remoting/TestRecord.h"
 
 using namespace cvl;
@@ -30,8 +32,7 @@ std::string show(const Value& v) {
 }
 
 ObjectPtr object(std::vector<std::pair<std::string, Value>> members) {
-    auto o = std::make_shared<Object>();
-    o->members = std::move(members);
+    auto o = std::make_shared<Object>(std::string(), std::move(members));
     return o;
 }
 
@@ -50,15 +51,15 @@ TEST(AnswerConversion, ValuesOfAnotherKindFollowTheFixedRules) {
         {PropertyKind::Int, Value(std::int32_t(5)), Value(std::int32_t(5))},
         {PropertyKind::Int, Value(7.0), Value(std::int32_t(7))},
         {PropertyKind::Int, Value(-2147483648.0), Value(std::int32_t(-2147483647 - 1))},
-        {PropertyKind::Int, Value(7.5), Value(std::int32_t(0))},
-        {PropertyKind::Int, Value(3e9), Value(std::int32_t(0))},
+        {PropertyKind::Int, Value(7.5), Value(std::int32_t(7))},
+        {PropertyKind::Int, Value(3e9), Value(std::int32_t(-1294967296))},
         {PropertyKind::Int, Value(kNaN), Value(std::int32_t(0))},
         {PropertyKind::Int, Value(true), Value(std::int32_t(1))},
         {PropertyKind::Int, Value("42"), Value(std::int32_t(42))},
         {PropertyKind::Int, Value("-7"), Value(std::int32_t(-7))},
         {PropertyKind::Int, Value(" 4"), Value(std::int32_t(0))},
         {PropertyKind::Int, Value("4x"), Value(std::int32_t(0))},
-        {PropertyKind::Int, Value("99999999999"), Value(std::int32_t(0))},
+        {PropertyKind::Int, Value("99999999999"), Value(std::int32_t(1215752191))},
         {PropertyKind::Int, Value(""), Value(std::int32_t(0))},
         {PropertyKind::Int, Value(Null{}), Value(std::int32_t(0))},
         {PropertyKind::Int, Value(), Value(std::int32_t(0))},
@@ -158,4 +159,42 @@ TEST(AnswerConversion, OneValueAnswers) {
 
     Value raw = Value(object({{"anything", Value(1.5)}}));
     EXPECT_TRUE(convertAnswer(Answer::undeclared(), raw).identical(raw));
+}
+
+TEST(AnswerConversion, AnAnswerGivenUpGivesTheSameRecordsAndLeavesSharedObjectsWhole) {
+    // A decoded reply in which the second object is sent once and referred to again.
+    const std::string longText = "a text long enough to be kept on the heap";
+    auto twice = object({{"title", Value(longText + " twice")}, {"id", Value(std::int32_t(2))}});
+    const auto bytes = amf::encodeReply(
+        "/1/onResult",
+        makeList({Value(object({{"title", Value(longText)}, {"id", Value(std::int32_t(1))}})), Value(twice),
+                  Value(twice), Value(object({{"id", Value(7.9)}, {"title", Value(std::int32_t(5))}}))}));
+    const Answer listOf = Answer::listOf(CustomDatatype1::recordType());
+
+    amf::Packet kept = amf::decodePacket(bytes);
+    const Value copied = convertAnswer(listOf, kept.messages.at(0).body);
+    amf::Packet given = amf::decodePacket(bytes);
+    const auto& givenItems = (*given.messages.at(0).body.get<ListPtr>())->items;
+    const ObjectPtr shared = *givenItems.at(1).get<ObjectPtr>();
+    ASSERT_EQ(shared, *givenItems.at(2).get<ObjectPtr>());
+    const Value taken = convertAnswer(listOf, std::move(given.messages.at(0).body));
+
+    const auto& a = (*copied.get<ListPtr>())->items;
+    const auto& b = (*taken.get<ListPtr>())->items;
+    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(b.size(), 4u);
+    auto ad = [](const Value& v) { return std::dynamic_pointer_cast<CustomDatatype1>(*v.get<RecordPtr>()); };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(ad(a[i])->title(), ad(b[i])->title()) << "record " << i;
+        EXPECT_EQ(ad(a[i])->id(), ad(b[i])->id()) << "record " << i;
+    }
+    EXPECT_EQ(ad(b[0])->title(), longText);
+    EXPECT_EQ(ad(b[1])->title(), longText + " twice");
+    EXPECT_EQ(ad(b[2])->title(), longText + " twice");
+    EXPECT_EQ(ad(b[3])->title(), "5");
+    EXPECT_EQ(ad(b[3])->id(), 7);
+    // The object the reply shares still holds its text; the kept tree is untouched.
+    EXPECT_TRUE(same(*shared->find("title"), Value(longText + " twice")));
+    EXPECT_TRUE(same(*(*(*kept.messages.at(0).body.get<ListPtr>())->items.at(0).get<ObjectPtr>())->find("title"),
+                     Value(longText)));
 }

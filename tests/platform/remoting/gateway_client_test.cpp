@@ -17,8 +17,7 @@ using cvl::test::TestRecord;
 namespace {
 
 ObjectPtr object(std::vector<std::pair<std::string, Value>> members) {
-    auto o = std::make_shared<Object>();
-    o->members = std::move(members);
+    auto o = std::make_shared<Object>(std::string(), std::move(members));
     return o;
 }
 

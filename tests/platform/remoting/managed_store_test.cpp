@@ -16,7 +16,8 @@ constexpr int kId = 0, kName = 1;
 
 ObjectPtr row(std::int32_t id, const char* name) {
     auto o = std::make_shared<Object>();
-    o->members = {{"id", Value(id)}, {"name", Value(name)}};
+    o->add("id", Value(id));
+    o->add("name", Value(name));
     return o;
 }
 

@@ -27,8 +27,7 @@ protected:
 
 // An untyped object with these members, in order.
 inline ObjectPtr object(std::vector<std::pair<std::string, Value>> members) {
-    auto o = std::make_shared<Object>();
-    o->members = std::move(members);
+    auto o = std::make_shared<Object>(std::string(), std::move(members));
     return o;
 }
 

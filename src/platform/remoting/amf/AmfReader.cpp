@@ -98,7 +98,7 @@ Value AmfReader::amf0(int depth) {
     case amf0::Number: return f64();
     case amf0::Boolean: return u8() != 0;
     case amf0::String: return shortText();
-    case amf0::Object: return amf0Object({}, depth);
+    case amf0::Object: return amf0Object(nullptr, depth);
     case amf0::Null: return Null{};
     case amf0::Undefined: return Undefined{};
     case amf0::Reference: return reference(amf0Objects_, u16());
@@ -113,8 +113,9 @@ Value AmfReader::amf0(int depth) {
     case amf0::Unsupported: return Undefined{};
     case amf0::XmlDocument: return std::make_shared<Xml>(Xml{text(take(u32()))});
     case amf0::TypedObject: {
-        auto className = shortText();
-        return amf0Object(std::move(className), depth);
+        auto traits = std::make_shared<Traits>();
+        traits->className = shortText();
+        return amf0Object(std::move(traits), depth);
     }
     case amf0::AvmPlus: return amf3Switch(depth);
     case amf0::MovieClip: fail("AMF0 movie clip is not supported");
@@ -124,10 +125,9 @@ Value AmfReader::amf0(int depth) {
     }
 }
 
-Value AmfReader::amf0Object(std::string className, int depth) {
+Value AmfReader::amf0Object(TraitsPtr traits, int depth) {
     enter(depth);
-    auto object = std::make_shared<Object>();
-    object->className = std::move(className);
+    auto object = std::make_shared<Object>(std::move(traits));
     const auto slot = amf0Objects_.size();
     amf0Objects_.push_back({Value(object), false});
     for (;;) {
@@ -138,7 +138,7 @@ Value AmfReader::amf0Object(std::string className, int depth) {
         }
         auto name = text(take(n));
         auto v = amf0(depth + 1);
-        object->members.emplace_back(std::move(name), std::move(v));
+        object->add(std::move(name), std::move(v));
     }
     amf0Objects_[slot].done = true;
     return object;
@@ -291,48 +291,38 @@ Value AmfReader::amf3Array(int depth) {
 Value AmfReader::amf3Object(int depth) {
     const auto h = u29();
     if (!(h & 1)) return reference(amf3Objects_, h >> 1);
-    std::size_t traitsIndex;
+    TraitsPtr traits;
     if (!(h & 2)) {
-        traitsIndex = h >> 2;
-        if (traitsIndex >= amf3Traits_.size()) fail("reference to unknown traits");
+        const std::size_t index = h >> 2;
+        if (index >= amf3Traits_.size()) fail("reference to unknown traits");
+        traits = amf3Traits_[index];
     } else {
         if (h & 4) fail("externalizable AMF3 object of an unknown class");
-        Traits t;
-        t.dynamic = (h & 8) != 0;
-        t.className = amf3String();
+        auto t = std::make_shared<Traits>();
+        t->dynamic = (h & 8) != 0;
+        t->className = text(amf3String());
         const std::uint32_t count = h >> 4;
         needItems(count, 1);
-        t.names.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) t.names.push_back(amf3String());
-        traitsIndex = amf3Traits_.size();
-        amf3Traits_.push_back(std::move(t));
+        t->sealedNames.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) t->sealedNames.push_back(text(amf3String()));
+        traits = std::move(t);
+        amf3Traits_.push_back(traits);
     }
     enter(depth);
-    // Copy what is needed: reading members may add traits and move the table.
-    const auto className = amf3Traits_[traitsIndex].className;
-    const bool dynamic = amf3Traits_[traitsIndex].dynamic;
-    const auto sealed = amf3Traits_[traitsIndex].names.size();
+    const auto sealed = traits->sealedNames.size();
     needItems(sealed, 1);
 
-    auto object = std::make_shared<Object>();
-    object->className = text(className);
-    object->dynamic = dynamic;
-    object->sealedCount = sealed;
-    object->members.reserve(sealed);
+    auto object = std::make_shared<Object>(traits);
     const auto slot = amf3Objects_.size();
     amf3Objects_.push_back({Value(object), false});
-    for (std::size_t i = 0; i < sealed; ++i) {
-        auto name = text(amf3Traits_[traitsIndex].names[i]);
-        auto v = amf3(depth + 1);
-        object->members.emplace_back(std::move(name), std::move(v));
-    }
-    if (dynamic) {
+    for (std::size_t i = 0; i < sealed; ++i) object->valueAt(i) = amf3(depth + 1);
+    if (traits->dynamic) {
         for (;;) {
             const auto key = amf3String();
             if (key.empty()) break;
             auto name = text(key);
             auto v = amf3(depth + 1);
-            object->members.emplace_back(std::move(name), std::move(v));
+            object->add(std::move(name), std::move(v));
         }
     }
     amf3Objects_[slot].done = true;

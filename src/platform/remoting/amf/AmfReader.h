@@ -26,7 +26,8 @@ namespace cvl::amf {
 // "0", "1", ... in order go to the dense part, the rest to the named part); vectors are lists
 // (a uint above INT32_MAX becomes a double); a dictionary is a list of [key, value] lists in
 // the order sent; objects, typed or not, are objects with their class name, AMF3 sealed
-// members first (sealedCount) and dynamic members after.
+// members first (sealedCount) and dynamic members after. The objects of one AMF3 traits entry
+// share one Traits: their class name and sealed member names are decoded once.
 class AmfReader {
 public:
     explicit AmfReader(std::span<const std::uint8_t> bytes);
@@ -58,11 +59,6 @@ private:
         Value value;
         bool done = false;
     };
-    struct Traits {
-        std::string_view className;
-        bool dynamic = false;
-        std::vector<std::string_view> names;
-    };
 
     void need(std::size_t n) const {
         if (n > left()) fail("truncated input");
@@ -77,7 +73,7 @@ private:
     static Value reference(const std::vector<Slot>& table, std::uint32_t index);
 
     Value amf0(int depth);
-    Value amf0Object(std::string className, int depth);
+    Value amf0Object(TraitsPtr traits, int depth);
     Value amf0EcmaArray(int depth);
     Value amf0StrictArray(int depth);
     Value amf3Switch(int depth);
@@ -97,7 +93,7 @@ private:
     std::vector<Slot> amf0Objects_;
     std::vector<std::string_view> amf3Strings_;
     std::vector<Slot> amf3Objects_;
-    std::vector<Traits> amf3Traits_;
+    std::vector<TraitsPtr> amf3Traits_;  // shared with the objects decoded by them
 };
 
 }  // namespace cvl::amf

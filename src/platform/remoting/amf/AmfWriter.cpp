@@ -136,19 +136,19 @@ void Amf3Writer::writeList(const List& list, int depth) {
 }
 
 void Amf3Writer::writeObject(const Object& object, int depth) {
-    const std::size_t sealed = std::min(object.sealedCount, object.members.size());
-    const bool dynamic = object.dynamic || object.members.size() > sealed;
+    const std::size_t sealed = object.sealedCount();
+    const bool dynamic = object.dynamic() || object.size() > sealed;
     std::vector<std::string_view> names;
     names.reserve(sealed);
-    for (std::size_t i = 0; i < sealed; ++i) names.push_back(object.members[i].first);
-    writeTraits(object.className, dynamic, names);
-    for (std::size_t i = 0; i < sealed; ++i) write(object.members[i].second, depth + 1);
+    for (std::size_t i = 0; i < sealed; ++i) names.push_back(object.nameAt(i));
+    writeTraits(object.className(), dynamic, names);
+    for (std::size_t i = 0; i < sealed; ++i) write(object.valueAt(i), depth + 1);
     if (!dynamic) return;
-    for (std::size_t i = sealed; i < object.members.size(); ++i) {
-        const auto& [name, v] = object.members[i];
+    for (std::size_t i = sealed; i < object.size(); ++i) {
+        const std::string_view name = object.nameAt(i);
         if (name.empty()) continue;  // the empty name ends the dynamic members
         writeString(name);
-        write(v, depth + 1);
+        write(object.valueAt(i), depth + 1);
     }
     writeString({});
 }
@@ -329,13 +329,13 @@ void Amf0Writer::write(const Value& value, int depth) {
         const auto& o = *value.get<ObjectPtr>();
         checkDepth(depth);
         if (writeReference(o)) return;
-        if (o->className.empty()) {
+        if (o->className().empty()) {
             out_.push_back(amf0::Object);
         } else {
             out_.push_back(amf0::TypedObject);
-            putShortText(out_, o->className);
+            putShortText(out_, o->className());
         }
-        for (const auto& [k, v] : o->members) writeMember(k, v, depth);
+        for (const auto& [k, v] : o->members()) writeMember(k, v, depth);
         end();
         return;
     }
