@@ -42,6 +42,11 @@ Rectangle {
                ? Math.min(implicitWidth * height / implicitHeight, height * 2) : height
         fillMode: Image.PreserveAspectFit
         asynchronous: true
+        // Decoded at most at the largest size it is drawn at, in device pixels: the width is
+        // the fixed one or at most twice the height.
+        readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+        sourceSize: Qt.size(Math.max(1, Math.ceil((row.iconWidth > 0 ? row.iconWidth * row.density : height * 2) * pixelRatio)),
+                            Math.max(1, Math.ceil(height * pixelRatio)))
         anchors { left: parent.left; leftMargin: row.pad; verticalCenter: parent.verticalCenter }
     }
 
