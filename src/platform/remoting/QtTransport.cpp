@@ -23,6 +23,9 @@ void QtTransport::post(const std::string& url, const std::string& contentType, s
     QNetworkReply* reply = manager_->post(
         request, QByteArray(reinterpret_cast<const char*>(body.data()), static_cast<qsizetype>(body.size())));
 
+    // The reply holds little more than the cap (the network waits for it to be read), enough
+    // to pass it.
+    reply->setReadBufferSize(qint64(maximumReplyBytes) + 1024 * 1024);
     // A body over the cap, announced or arriving, stops the reply at once.
     auto tooLarge = std::make_shared<bool>(false);
     auto check = [reply, tooLarge] {

@@ -79,9 +79,12 @@ void Picture::setSource(const QUrl& source) {
 
     QNetworkRequest request(source_);
     reply_ = manager()->get(request);
+    // The reply holds little more than the cap (the network waits for it to be read), enough
+    // to pass it.
+    reply_->setReadBufferSize(maximumBytes + 1024 * 1024);
     connect(reply_, &QNetworkReply::finished, this, &Picture::finished);
     connect(reply_, &QNetworkReply::metaDataChanged, this, &Picture::checkSize);
-    connect(reply_, &QNetworkReply::downloadProgress, this, &Picture::checkSize);
+    connect(reply_, &QNetworkReply::readyRead, this, &Picture::checkSize);
 }
 
 void Picture::dropReply() {
