@@ -1,6 +1,8 @@
 #include "ConnectionGuard.h"
 
 #include <QDeadlineTimer>
+#include <algorithm>
+#include <sys/resource.h>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -115,9 +117,7 @@ private:
 
 }  // namespace
 
-GuardedTcpServer::GuardedTcpServer(QObject* parent) : QTcpServer(parent) {
-    connect(this, &QTcpServer::acceptError, this, &GuardedTcpServer::acceptFailed);
-}
+GuardedTcpServer::GuardedTcpServer(QObject* parent) : QTcpServer(parent) {}
 
 int GuardedTcpServer::connectionCount() const {
     int n = 0;
@@ -126,29 +126,36 @@ int GuardedTcpServer::connectionCount() const {
     return n;
 }
 
+int GuardedTcpServer::maximumConnections() const {
+    if (limits_.maximumConnections > 0) return limits_.maximumConnections;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1000;
+    // What the process may open, less a reserve for its own files.
+    return int(std::clamp<rlim_t>(files.rlim_cur, 80, 1064) - 64);
+}
+
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     auto* socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
     }
-    watches_.removeIf([](const QPointer<QObject>& w) { return w.isNull(); });
+    watches_.removeIf([](const QPointer<QObject>& w) { return w.isNull() || !static_cast<Watch*>(w.data())->isOpen(); });
+    // At the cap the longest idle connection makes room, so that a new caller is never
+    // left waiting for a descriptor.
+    if (watches_.size() >= maximumConnections()) {
+        Watch* oldest = nullptr;
+        for (const auto& p : watches_) {
+            auto* w = static_cast<Watch*>(p.data());
+            if (w->isIdle() && (!oldest || w->idleSince() < oldest->idleSince())) oldest = w;
+        }
+        if (oldest) {
+            emit refused(QStringLiteral("%1 connections open: closed the longest idle one").arg(watches_.size()));
+            oldest->socket()->abort();
+        }
+    }
     watches_.append(new Watch(socket, limits_, this));
     addPendingConnection(socket);
-}
-
-void GuardedTcpServer::acceptFailed(QAbstractSocket::SocketError) {
-    // Out of descriptors (the server has stopped accepting): free the longest idle one.
-    Watch* oldest = nullptr;
-    for (const auto& p : watches_) {
-        auto* w = static_cast<Watch*>(p.data());
-        if (w && w->isOpen() && w->isIdle() && (!oldest || w->idleSince() < oldest->idleSince())) oldest = w;
-    }
-    if (oldest) {
-        emit refused(QStringLiteral("out of descriptors: closed the longest idle connection"));
-        oldest->socket()->abort();
-    }
-    QTimer::singleShot(oldest ? 0 : 100, this, [this] { resumeAccepting(); });
 }
 
 }  // namespace cvl::devsite

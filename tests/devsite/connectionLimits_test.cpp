@@ -81,6 +81,22 @@ TEST_F(ConnectionLimitsTest, IdleConnectionsAreClosedAfterTheIdleTimeOutAndCalls
     EXPECT_TRUE(site.callLog().filter("idle for 300 ms: closed").size() >= 40);
 }
 
+TEST_F(ConnectionLimitsTest, AtItsConnectionCapANewCallerClosesTheLongestIdleConnection) {
+    site.setLimits({.idleTimeoutMs = 60000, .readTimeoutMs = 60000, .maximumBody = 64 * 1024, .maximumConnections = 10});
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 10; ++i) {
+        idle.push_back(connect());
+        QTest::qWait(5);  // one after the other: the first is the longest idle
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site.connectionCount() == 10; }, 2000));
+
+    auto caller = connect();
+    EXPECT_TRUE(exchange(*caller, gatewayRequest()).startsWith("HTTP/1.1 200"));  // long before any time-out
+    EXPECT_TRUE(waitClosed(*idle.front(), 2000));
+    for (std::size_t i = 1; i < idle.size(); ++i) EXPECT_EQ(idle[i]->state(), QAbstractSocket::ConnectedState) << i;
+    EXPECT_EQ(site.connectionCount(), 10);
+}
+
 TEST_F(ConnectionLimitsTest, AConnectionInUseIsKeptAcrossRequestsWithinTheIdleTimeOut) {
     auto socket = connect();
     for (int i = 0; i < 4; ++i) {
