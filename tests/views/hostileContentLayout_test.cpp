@@ -1,6 +1,7 @@
-// Rows drawn from a hostile site's content in the real layouts: icons that decode to a huge
-// size are decoded at their drawn size, and a huge label or message line is drawn elided from
-// a bounded part of its text while the record keeps it whole.
+// A hostile site's content in the real layouts: row icons that decode to a huge size are
+// decoded at their drawn size, a huge label or message line is drawn elided from a bounded part
+// of its text while the record keeps it whole, and the same huge picture on a detail or a pan
+// and zoom screen is decoded bounded while its status hides the busy indicator as before.
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
@@ -11,11 +12,14 @@
 #include "support/app/siteRouting.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
+#include "valueObjects/Web_Cams.h"
+#include "views/listingDisplay.h"
+#include "views/livecams.h"
 
 namespace cvl::test {
 namespace {
 
-class HostileRowsLayout : public StageScreenTest {
+class HostileContentLayout : public StageScreenTest {
 protected:
     static void SetUpTestSuite() {
         StageScreenTest::SetUpTestSuite();
@@ -30,6 +34,9 @@ protected:
     }
     void SetUp() override {
         StageScreenTest::SetUp();
+        ui::Picture::setDefaultNetworkAccessManager(&pictures);
+        navigator.registerScreen<listingDisplay>("listingDisplay");
+        navigator.registerScreen<livecams>("livecams");
         loadStage(&images);
     }
     listingResults* openListings(std::vector<Value> listings) {
@@ -44,9 +51,10 @@ protected:
 
     static inline HostileSite* hostile = nullptr;
     RoutingNetworkAccessManagerFactory images{hostile->baseUrl()};
+    RoutingNetworkAccessManager pictures{hostile->baseUrl()};
 };
 
-TEST_F(HostileRowsLayout, RowIconsAreDecodedAtTheirDrawnSize) {
+TEST_F(HostileContentLayout, RowIconsAreDecodedAtTheirDrawnSize) {
     std::vector<Value> listings;
     for (int i = 0; i < 12; ++i)
         listings.push_back(gatewayObject({{"title", Value("Listing " + std::to_string(i))},
@@ -73,7 +81,7 @@ TEST_F(HostileRowsLayout, RowIconsAreDecodedAtTheirDrawnSize) {
     EXPECT_EQ(picture->height(), height);
 }
 
-TEST_F(HostileRowsLayout, AHugeLabelOrMessageIsDrawnElidedAndTheRecordKeepsIt) {
+TEST_F(HostileContentLayout, AHugeLabelOrMessageIsDrawnElidedAndTheRecordKeepsIt) {
     const std::string huge(7'000'000, 'w');  // under the reply cap
     listingResults* screen =
         openListings({gatewayObject({{"title", Value(huge)}, {"phone", Value(huge)}, {"thumb_id", Value(1)}})});
@@ -93,6 +101,45 @@ TEST_F(HostileRowsLayout, AHugeLabelOrMessageIsDrawnElidedAndTheRecordKeepsIt) {
     ASSERT_TRUE(record);
     EXPECT_EQ(record->title()->size(), huge.size());
     EXPECT_EQ(record->phone()->size(), huge.size());
+}
+
+TEST_F(HostileContentLayout, AHugeDetailOrPanAndZoomPictureIsDecodedBoundedAndItsStatusHidesTheIndicator) {
+    auto listing = std::make_shared<LesitingReturn>();
+    listing->prefix("1_");
+    listing->thumb_id(7);
+    listing->type("png");
+    auto camera = std::make_shared<Web_Cams>();
+    camera->big_url(imageFolder + "1_photo_7.png");
+    struct Case {
+        const char* screen;
+        RecordPtr record;
+        const char* pictureName;
+        QSize maximum;
+    };
+    const Case cases[] = {
+        {"listingDisplay", listing, "imgBox", ui::Picture::screenMaximumSize()},
+        {"livecams", camera, "camUrl", ui::Picture::zoomMaximumSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        navigator.pushView(c.screen, Value(c.record));
+        processDeferredDeletes();
+        ui::Screen* screen = navigator.activeView();
+        ASSERT_NE(screen, nullptr);
+        auto* picture = screen->property(c.pictureName).value<ui::Picture*>();
+        auto* busy = screen->property("bi").value<ui::BusyIndicator*>();
+        ASSERT_TRUE(picture && busy);
+        EXPECT_TRUE(busy->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->status() != 0; }, 10000));
+        EXPECT_EQ(picture->status(), 200);
+        EXPECT_FALSE(busy->isVisible());
+        EXPECT_EQ(picture->image().size(), c.maximum);  // a square picture, scaled down
+        QQuickItem* view = item(c.pictureName);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->implicitWidth(), c.maximum.width());  // drawn from the bounded image
+        navigator.popView();
+        processDeferredDeletes();
+    }
 }
 
 }  // namespace
