@@ -58,8 +58,8 @@ Rectangle {
             // Loaded at the cover size for a crop (that option loads so); else, with no
             // option, scaled down to fit within the largest box.
             fillMode: crop ? Image.PreserveAspectCrop : Image.Stretch
-            sourceSize: Qt.size(Math.max(1, Math.ceil(iconImage.boxWidth * iconImage.pixelRatio)),
-                                Math.max(1, Math.ceil(iconImage.height * iconImage.pixelRatio)))
+            sourceSize.width: Math.max(1, Math.ceil(iconImage.boxWidth * iconImage.pixelRatio))
+            sourceSize.height: Math.max(1, Math.ceil(iconImage.height * iconImage.pixelRatio))
             readonly property real fit: implicitWidth > 0 && implicitHeight > 0
                                         ? Math.min(iconImage.width / implicitWidth, iconImage.height / implicitHeight) : 0
             source: row.hasIcon ? row.icon : ""
