@@ -57,8 +57,30 @@ DevSite::DevSite(const QString& dataDirectory, QObject* parent)
 DevSite::~DevSite() = default;
 
 quint16 DevSite::listen(quint16 port) {
-    port_ = server_->listen(QHostAddress::LocalHost, port);
+    auto tcp = std::make_unique<GuardedTcpServer>();
+    tcp->setLimits(limits_);
+    if (!tcp->listen(QHostAddress::LocalHost, port)) return port_ = 0;
+    connect(tcp.get(), &GuardedTcpServer::refused, this, &DevSite::log);
+    tcp_ = tcp.release();
+    tcp_->setParent(server_.get());
+    server_->bind(tcp_);
+    port_ = tcp_->serverPort();
     return port_;
+}
+
+void DevSite::setLimits(const Limits& limits) {
+    limits_ = limits;
+    if (tcp_) tcp_->setLimits(limits);
+}
+
+void DevSite::log(QString line) {
+    if (line.size() > maximumLogLineLength) {
+        line.truncate(maximumLogLineLength - 1);
+        line += QChar(0x2026);
+    }
+    while (log_.size() >= maximumLogLines) log_.removeFirst();
+    log_ << line;
+    emit called(line);
 }
 
 QUrl DevSite::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port_)); }
@@ -67,17 +89,13 @@ QHttpServerResponse DevSite::gateway(const QHttpServerRequest& request) {
     std::vector<Gateway::Call> calls;
     std::optional<QByteArray> reply = gateway_->answer(request.body(), calls);
     for (const auto& c : calls) {
-        const QString line = QStringLiteral("%1%2 -> %3 bytes%4")
-                                 .arg(c.target, c.arguments)
-                                 .arg(c.answerBytes)
-                                 .arg(c.fault ? QStringLiteral(" (fault)") : QString());
-        log_ << line;
-        emit called(line);
+        log(QStringLiteral("%1%2 -> %3 bytes%4")
+                .arg(c.target, c.arguments)
+                .arg(c.answerBytes)
+                .arg(c.fault ? QStringLiteral(" (fault)") : QString()));
     }
     if (!reply) {
-        const QString line = QStringLiteral("undecodable request of %1 bytes -> 400").arg(request.body().size());
-        log_ << line;
-        emit called(line);
+        log(QStringLiteral("undecodable request of %1 bytes -> 400").arg(request.body().size()));
         return QHttpServerResponse("text/plain", "Bad Request: not an AMF packet\n", Status::BadRequest);
     }
     return QHttpServerResponse("application/x-amf", *reply);

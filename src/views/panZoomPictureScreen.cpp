@@ -21,6 +21,7 @@ void PanZoomPictureScreen::creationComplete() {
 }
 
 void PanZoomPictureScreen::showPicture() {
+    picture()->setMaximumSize(Picture::zoomMaximumSize());  // zoomed in: more than the screen, bounded
     const auto* record = data().get<cvl::RecordPtr>();
     if (!record || !*record) return;
     const int index = (*record)->propertyIndex(sourceProperty_);

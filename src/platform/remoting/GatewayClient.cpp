@@ -52,25 +52,60 @@ PendingCallPtr GatewayClient::send(std::string_view operationName, std::vector<V
         return call;
     }
     std::weak_ptr<char> alive = alive_;
-    transport->post(endpoint_, contentType, std::move(bytes), [this, alive, call, op, n](HttpReply reply) {
+    std::weak_ptr<Transport> via = transport;
+    transport->post(endpoint_, contentType, std::move(bytes), [this, alive, via, call, op, n](HttpReply reply) {
         if (alive.expired()) {
             call->deliverFault("the gateway client was discarded before the reply");
             return;
         }
-        handleReply(call, op, n, reply);
+        handleReply(call, op, n, std::move(reply), via.lock());
     });
     return call;
 }
 
-void GatewayClient::handleReply(const PendingCallPtr& call, const Operation& op, std::uint32_t n,
-                                const HttpReply& reply) {
+void GatewayClient::handleReply(const PendingCallPtr& call, const Operation& op, std::uint32_t n, HttpReply reply,
+                                const std::shared_ptr<Transport>& transport) {
     if (reply.networkError) return call->deliverFault("network error");
+    if (reply.tooLarge || reply.body.size() > maximumReplyBytes)
+        return call->deliverFault("the reply is larger than " + std::to_string(maximumReplyBytes) + " bytes");
     if (reply.status < 200 || reply.status > 299)
         return call->deliverFault("HTTP status " + std::to_string(reply.status));
 
+    // The packet is decoded off the event loop where the transport can; the records are made
+    // back on it.
+    struct Decoded {
+        std::vector<std::uint8_t> body;
+        amf::Packet packet;
+        std::string error;
+    };
+    auto decoded = std::make_shared<Decoded>();
+    decoded->body = std::move(reply.body);
+    auto work = [decoded] {
+        try {
+            decoded->packet = amf::decodePacket(decoded->body);
+        } catch (const std::exception& e) {
+            decoded->error = e.what();
+        }
+        decoded->body = {};
+    };
+    std::weak_ptr<char> alive = alive_;
+    auto then = [this, alive, decoded, call, op, n] {
+        if (alive.expired()) return call->deliverFault("the gateway client was discarded before the reply");
+        if (!decoded->error.empty()) return call->deliverFault("bad reply: " + decoded->error);
+        handlePacket(call, op, n, decoded->packet);
+    };
+    if (!transport) {
+        work();
+        then();
+        return;
+    }
+    transport->runOffLoop(std::move(work), std::move(then));
+}
+
+void GatewayClient::handlePacket(const PendingCallPtr& call, const Operation& op, std::uint32_t n,
+                                 amf::Packet& packet) {
     Value result;
     try {
-        amf::Packet packet = amf::decodePacket(reply.body);
         const std::string prefix = "/" + std::to_string(n);
         amf::Message* answer = nullptr;
         bool isFault = false;

@@ -14,6 +14,9 @@
 
 namespace cvl {
 
+namespace amf {
+struct Packet;
+}
 class ManagedStore;
 
 class GatewayClient {
@@ -52,7 +55,9 @@ public:
     void setTransport(std::shared_ptr<Transport> transport) { transport_ = std::move(transport); }
 
     // Sends the operation with these arguments and answers the pending call at once. The
-    // reply comes later: the call then gets the converted result, or a fault. An unknown
+    // reply comes later: the call then gets the converted result, or a fault. A reply over
+    // maximumReplyBytes (Transport.h) is a fault; the packet is decoded through the
+    // transport's runOffLoop. An unknown
     // operation name throws std::invalid_argument.
     PendingCallPtr send(std::string_view operationName, std::vector<Value> arguments);
 
@@ -61,7 +66,9 @@ public:
     void removeResultListener(ResultSignal::Id id) { onResult_.remove(id); }
 
 private:
-    void handleReply(const PendingCallPtr& call, const Operation& op, std::uint32_t n, const HttpReply& reply);
+    void handleReply(const PendingCallPtr& call, const Operation& op, std::uint32_t n, HttpReply reply,
+                     const std::shared_ptr<Transport>& transport);
+    void handlePacket(const PendingCallPtr& call, const Operation& op, std::uint32_t n, amf::Packet& packet);
 
     std::shared_ptr<Transport> transport_;
     std::string source_;

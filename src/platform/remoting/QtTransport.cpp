@@ -1,9 +1,11 @@
 #include "platform/remoting/QtTransport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace cvl {
@@ -20,19 +22,55 @@ void QtTransport::post(const std::string& url, const std::string& contentType, s
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(contentType));
     QNetworkReply* reply = manager_->post(
         request, QByteArray(reinterpret_cast<const char*>(body.data()), static_cast<qsizetype>(body.size())));
+
+    // The reply holds little more than the cap (the network waits for it to be read), enough
+    // to pass it.
+    reply->setReadBufferSize(qint64(maximumReplyBytes) + 1024 * 1024);
+    // A body over the cap, announced or arriving, stops the reply at once.
+    auto tooLarge = std::make_shared<bool>(false);
+    auto check = [reply, tooLarge] {
+        if (*tooLarge) return;
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const bool announced = length.isValid() && length.toULongLong() > maximumReplyBytes;
+        if (!announced && static_cast<std::uint64_t>(reply->bytesAvailable()) <= maximumReplyBytes) return;
+        *tooLarge = true;
+        reply->abort();  // finishes the reply now
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, manager_, check);
+    QObject::connect(reply, &QNetworkReply::readyRead, manager_, check);
+
     // The manager is the context: when it goes, the connection goes with it.
-    QObject::connect(reply, &QNetworkReply::finished, manager_, [reply, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, manager_, [reply, tooLarge, done = std::move(done)] {
         reply->deleteLater();
         HttpReply out;
-        QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid()) {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (*tooLarge) {
+            out.tooLarge = true;
             out.status = status.toInt();
-            QByteArray bytes = reply->readAll();
-            out.body.assign(bytes.begin(), bytes.end());
+        } else if (status.isValid()) {
+            out.status = status.toInt();
+            out.body.resize(static_cast<std::size_t>(reply->bytesAvailable()));
+            const qint64 read = reply->read(reinterpret_cast<char*>(out.body.data()), qint64(out.body.size()));
+            out.body.resize(static_cast<std::size_t>(qMax<qint64>(read, 0)));
         } else {
             out.networkError = true;
         }
         done(std::move(out));
+    });
+}
+
+void QtTransport::runOffLoop(std::function<void()> work, std::function<void()> then) {
+    std::weak_ptr<char> alive = alive_;
+    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then), alive]() mutable {
+        work();
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QMetaObject::invokeMethod(
+            app,
+            [then = std::move(then), alive] {
+                if (!alive.expired()) then();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -16,6 +16,10 @@ public:
     void post(const std::string& url, const std::string& contentType, std::vector<std::uint8_t> body,
               Done done) override;
 
+    void runOffLoop(std::function<void()> work, std::function<void()> then) override {
+        inner_->runOffLoop(std::move(work), std::move(then));
+    }
+
     // The URL with its origin replaced; a URL without "://" gets the origin in front.
     std::string rewrite(const std::string& url) const;
 

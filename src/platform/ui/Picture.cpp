@@ -1,11 +1,17 @@
 #include "platform/ui/Picture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QQmlEngine>
+#include <QScreen>
+#include <QThreadPool>
+#include <QtMath>
 
 namespace cvl::ui {
 
@@ -27,6 +33,28 @@ QNetworkAccessManager* ownManager() {
 
 Picture::Picture(QObject* parent) : QObject(parent) {}
 
+QSize Picture::screenMaximumSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {2048, 2048};
+    const QSizeF size = QSizeF(screen->size()) * screen->devicePixelRatio();
+    const int side = qMax(1, qCeil(qMax(size.width(), size.height())));
+    return {side, side};
+}
+
+QSize Picture::zoomMaximumSize() { return (screenMaximumSize() * 2).boundedTo({4096, 4096}); }
+
+QImage Picture::decode(const QByteArray& bytes, QSize maximum) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty()) return {};  // a size is known before any pixel is read
+    if (size.width() > maximum.width() || size.height() > maximum.height())
+        reader.setScaledSize(size.scaled(maximum, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
+}
+
 Picture::~Picture() { dropReply(); }
 
 void Picture::setDefaultNetworkAccessManager(QNetworkAccessManager* manager) { defaultManager() = manager; }
@@ -43,13 +71,20 @@ void Picture::setSource(const QUrl& source) {
     const bool changed = source != source_;
     source_ = source;
     dropReply();
+    ++load_;
+    decoding_ = 0;
     setImage({});
     if (changed) emit sourceChanged();
     if (source_.isEmpty()) return;
 
     QNetworkRequest request(source_);
     reply_ = manager()->get(request);
+    // The reply holds little more than the cap (the network waits for it to be read), enough
+    // to pass it.
+    reply_->setReadBufferSize(maximumBytes + 1024 * 1024);
     connect(reply_, &QNetworkReply::finished, this, &Picture::finished);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, &Picture::checkSize);
+    connect(reply_, &QNetworkReply::readyRead, this, &Picture::checkSize);
 }
 
 void Picture::dropReply() {
@@ -70,7 +105,42 @@ void Picture::finished() {
     const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!code.isValid()) return;  // no HTTP answer at all
     const int status = code.toInt();
-    if (status >= 200 && status < 300) setImage(QImage::fromData(reply->readAll()));
+    if (status < 200 || status >= 300) return report(status, {});
+
+    // Decoded on a worker; the answer comes back through the application's event loop,
+    // where it is dropped when a newer load or the picture's end came first.
+    const quint64 load = load_;
+    decoding_ = load;
+    QPointer<Picture> self(this);
+    QThreadPool::globalInstance()->start([self, load, status, bytes = reply->readAll(), maximum = maximumSize_] {
+        QImage image = decode(bytes, maximum);
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QMetaObject::invokeMethod(
+            app,
+            [self, load, status, image = std::move(image)] {
+                if (!self || self->decoding_ != load) return;
+                self->decoding_ = 0;
+                self->report(status, image);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Picture::checkSize() {
+    QNetworkReply* reply = reply_;
+    if (!reply || sender() != reply) return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 announced = length.isValid() ? length.toLongLong() : 0;
+    if (announced <= maximumBytes && reply->bytesAvailable() <= maximumBytes) return;
+
+    const QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    dropReply();
+    if (code.isValid()) report(code.toInt(), {});
+}
+
+void Picture::report(int status, const QImage& image) {
+    setImage(image);
     status_ = status;
     emit httpStatus(status);
 }

@@ -3,7 +3,13 @@
 // (200, 404, 500 ...) through httpStatus(); QML draws its image with a PictureView
 // (import Cindervale.Ui). A load that ends without an HTTP status (no source, a network
 // error) reports nothing.
+//
+// The site's bytes are outside input: a body over maximumBytes is dropped unread, and the
+// image is decoded on a worker thread at most at maximumSize (scaled down, proportions kept),
+// never at its own size. The status is reported once the decoding is done, with the image.
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QObject>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -40,9 +46,25 @@ public:
     // source loads nothing.
     void setSource(const QUrl& source);
 
+    // The largest image a picture keeps: by default a square of the screen's longer side in
+    // device pixels, so that the picture is never decoded larger than the screen can show.
+    static QSize screenMaximumSize();
+    // For a picture the user zooms into: twice that, at most 4096 x 4096 (64 MB).
+    static QSize zoomMaximumSize();
+    QSize maximumSize() const { return maximumSize_; }
+    // For the loads that start after the call.
+    void setMaximumSize(QSize size) { maximumSize_ = size; }
+    // The largest body read for a picture; a larger one is dropped and shows no image.
+    static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
+
+    // The image in these bytes, decoded at most at `maximum` (scaled down, proportions kept):
+    // never allocates the full size of a larger picture. Null when the bytes hold no image.
+    static QImage decode(const QByteArray& bytes, QSize maximum);
+
     // The last HTTP status reported, 0 before any.
     int status() const { return status_; }
-    bool isLoading() const { return reply_ != nullptr; }
+    // Until the status is reported: while the picture is downloaded and decoded.
+    bool isLoading() const { return reply_ != nullptr || decoding_ != 0; }
     // The image of a successful (2xx) load of a picture; null otherwise.
     const QImage& image() const { return image_; }
 
@@ -65,6 +87,8 @@ private:
     QNetworkAccessManager* manager() const;
     void dropReply();
     void finished();
+    void checkSize();
+    void report(int status, const QImage& image);
     void setImage(const QImage& image);
     void setPlacement(qreal& field, qreal v) {
         if (field == v) return;
@@ -77,6 +101,9 @@ private:
     QPointer<QNetworkReply> reply_;
     int status_ = 0;
     QImage image_;
+    QSize maximumSize_ = screenMaximumSize();
+    quint64 load_ = 0;      // counts the loads; a decoding of an older one is dropped
+    quint64 decoding_ = 0;  // the load whose image is being decoded, 0 for none
     qreal x_ = 0;
     qreal y_ = 0;
     qreal scaleX_ = 1;

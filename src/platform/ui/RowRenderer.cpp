@@ -11,11 +11,27 @@ QUrl assetUrl(std::string_view path) {
     return QUrl(QStringLiteral("qrc:/src/") + text);
 }
 
+QString rowText(std::string_view utf8) {
+    // A character is at most four bytes: this prefix holds every character that can show.
+    constexpr std::size_t prefixBytes = 4 * (maximumRowText + 1);
+    const std::string_view prefix = utf8.substr(0, prefixBytes);
+    QString text = QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size()));
+    if (prefix.size() == utf8.size() && text.size() <= maximumRowText) return text;  // a whole short text
+    // Cut on a character, not inside a surrogate pair.
+    qsizetype keep = 0;
+    for (qsizetype chars = 0; keep < text.size() && chars < maximumRowText - 1; ++chars)
+        keep += text.at(keep).isHighSurrogate() && keep + 1 < text.size() ? 2 : 1;
+    if (prefix.size() == utf8.size() && keep == text.size()) return text;
+    text.truncate(keep);
+    text += QChar(0x2026);
+    return text;
+}
+
 QString fieldText(const cvl::ValueObject& record, std::string_view field) {
     const int index = record.propertyIndex(field);
     if (index < 0) return {};
     const cvl::Value value = record.readProperty(static_cast<std::size_t>(index));
-    if (const auto* s = value.text()) return QString::fromStdString(*s);
+    if (const auto* s = value.text()) return rowText(*s);
     if (const auto* i = value.get<std::int32_t>()) return QString::number(*i);
     if (const auto* d = value.get<double>()) return std::isnan(*d) ? QString() : QString::number(*d);
     if (const auto* b = value.get<bool>()) return *b ? QStringLiteral("true") : QStringLiteral("false");
@@ -40,7 +56,7 @@ QUrl RowRenderer::icon(const cvl::ValueObject* record) const {
 
 QString RowRenderer::message(const cvl::ValueObject* record) const {
     if (!record) return {};
-    if (messageFunction) return QString::fromStdString(messageFunction(*record));
+    if (messageFunction) return rowText(messageFunction(*record));
     return messageField.empty() ? QString() : fieldText(*record, messageField);
 }
 

@@ -18,8 +18,16 @@ namespace cvl::ui {
 // scheme stays as it is.
 QUrl assetUrl(std::string_view path);
 
-// The property's value as a row shows it: the text, a number in decimal, nothing when absent
-// or when the record has no such property.
+// At most this many characters of a text show in a row: more than a row's width holds, so that
+// a long text is elided by the row as before, but never laid out in full.
+inline constexpr qsizetype maximumRowText = 256;
+
+// The text as a row draws it: itself when it has at most maximumRowText characters, else its
+// first maximumRowText - 1 characters and "…". Reads only the bytes it keeps.
+QString rowText(std::string_view utf8);
+
+// The property's value as a row shows it: the text (through rowText), a number in decimal,
+// nothing when absent or when the record has no such property.
 QString fieldText(const cvl::ValueObject& record, std::string_view field);
 
 class RowRenderer {

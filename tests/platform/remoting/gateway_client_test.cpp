@@ -104,6 +104,11 @@ TEST_F(GatewayClientTest, FailedCallsGiveNoResultAndRaiseTheFault) {
         {"another call's answer", "getAll",
          [](ScriptedTransport& t) { t.replyBytes(0, amf::encodeReply("/9/onResult", makeList())); }},
         {"not a list", "getAll", [](ScriptedTransport& t) { t.replyResult(0, Value("text")); }},
+        // A valid answer over the cap, and one the transport stopped for its size.
+        {"over the cap", "raw",
+         [](ScriptedTransport& t) { t.replyResult(0, Value(std::string(maximumReplyBytes, 'x'))); }},
+        {"stopped for its size", "raw",
+         [](ScriptedTransport& t) { t.answer(0, HttpReply{.status = 200, .tooLarge = true}); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,4 +213,49 @@ TEST(Responder, AListenerMayDropTheAnsweredCallItWasGiven) {
 
     EXPECT_EQ(heard, std::vector<std::string>{text});
     EXPECT_EQ(responder.token(), next);
+}
+
+TEST_F(GatewayClientTest, AReplyJustUnderTheCapIsAnswered) {
+    PendingCallPtr call = client->send("raw", {});
+    // The packet's own bytes around the text: a few dozen.
+    transport->replyResult(0, Value(std::string(maximumReplyBytes - 100, 'x')));
+    ASSERT_TRUE(call->result());
+    ASSERT_TRUE(call->result()->text());
+    EXPECT_EQ(call->result()->text()->size(), maximumReplyBytes - 100);
+}
+
+namespace {
+
+// Holds the decoding work until the test runs it, as a worker thread would.
+class DeferringTransport : public ScriptedTransport {
+public:
+    void runOffLoop(std::function<void()> work, std::function<void()> then) override {
+        held.emplace_back(std::move(work), std::move(then));
+    }
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> held;
+};
+
+}  // namespace
+
+TEST_F(GatewayClientTest, ThePacketIsDecodedThroughTheTransportsOffLoopRunner) {
+    auto deferring = std::make_shared<DeferringTransport>();
+    client->setTransport(deferring);
+    PendingCallPtr kept = client->send("count", {});
+    PendingCallPtr dropped = client->send("count", {});
+    deferring->replyResult(0, Value(std::int32_t(3)));
+    deferring->replyResult(1, Value(std::int32_t(4)));
+    ASSERT_EQ(deferring->held.size(), 2u);
+    EXPECT_FALSE(kept->result());  // nothing yet: the packet is being decoded
+
+    deferring->held[0].first();
+    deferring->held[0].second();
+    ASSERT_TRUE(kept->result());
+    EXPECT_TRUE(kept->result()->identical(Value(std::int32_t(3))));
+
+    // The client goes while the second packet is decoded: the call fails, nothing breaks.
+    deferring->held[1].first();
+    client.reset();
+    deferring->held[1].second();
+    EXPECT_FALSE(dropped->result());
+    EXPECT_TRUE(dropped->fault());
 }

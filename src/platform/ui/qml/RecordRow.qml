@@ -31,19 +31,48 @@ Rectangle {
            ? (appStyleSheet ? appStyleSheet.rowSelectedColor : "#c9dceb")
            : (rowColor.a > 0 ? rowColor : "white")
 
-    Image {
+    // The icon's box. Its picture is decoded at most at the size it is drawn in device
+    // pixels (the box, scaled down with its proportions kept), then drawn fitted in the box,
+    // or filling it when fillMode is Image.Stretch or Image.PreserveAspectCrop.
+    Item {
         id: iconImage
         objectName: "rowIcon"
+        // A box of both sizes is filled; a height alone keeps the picture's proportions.
+        property int fillMode: row.iconWidth > 0 ? Image.Stretch : Image.PreserveAspectFit
+        property alias source: iconPicture.source
+        readonly property alias status: iconPicture.status
+        readonly property alias paintedWidth: iconPicture.width
+        readonly property alias paintedHeight: iconPicture.height
+        readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+        // The largest box: the fixed width, or at most twice the height.
+        readonly property real boxWidth: row.iconWidth > 0 ? row.iconWidth * row.density : height * 2
         visible: row.hasIcon
-        source: row.hasIcon ? row.icon : ""
+        clip: fillMode === Image.PreserveAspectCrop
         height: row.hasIcon ? row.iconHeight * row.density : 0
         width: !row.hasIcon ? 0 : row.iconWidth > 0 ? row.iconWidth * row.density
-               : status === Image.Ready && implicitHeight > 0
-               ? Math.min(implicitWidth * height / implicitHeight, height * 2) : height
-        // A box of both sizes is filled; a height alone keeps the picture's proportions.
-        fillMode: row.iconWidth > 0 ? Image.Stretch : Image.PreserveAspectFit
-        asynchronous: true
+               : status === Image.Ready && iconPicture.implicitHeight > 0
+               ? Math.min(iconPicture.implicitWidth * height / iconPicture.implicitHeight, height * 2) : height
         anchors { left: parent.left; leftMargin: row.pad; verticalCenter: parent.verticalCenter }
+
+        Image {
+            id: iconPicture
+            objectName: "rowIconPicture"
+            readonly property bool crop: iconImage.fillMode === Image.PreserveAspectCrop
+            readonly property bool fill: crop || iconImage.fillMode === Image.Stretch
+            // Loaded at the cover size for a crop (that option loads so); else, with no
+            // option, scaled down to fit within the largest box.
+            fillMode: crop ? Image.PreserveAspectCrop : Image.Stretch
+            sourceSize.width: Math.max(1, Math.ceil(iconImage.boxWidth * iconImage.pixelRatio))
+            sourceSize.height: Math.max(1, Math.ceil(iconImage.height * iconImage.pixelRatio))
+            readonly property real fit: implicitWidth > 0 && implicitHeight > 0
+                                        ? Math.min(iconImage.width / implicitWidth, iconImage.height / implicitHeight) : 0
+            source: row.hasIcon ? row.icon : ""
+            asynchronous: true
+            smooth: true
+            anchors.centerIn: parent
+            width: fill ? iconImage.width : implicitWidth * fit
+            height: fill ? iconImage.height : implicitHeight * fit
+        }
     }
 
     Column {

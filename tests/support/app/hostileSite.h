@@ -1,0 +1,145 @@
+#pragma once
+// A small loopback web server that answers as a hostile site would: fixed answers by path
+// (a picture that decodes to a huge size, a reply far over any cap), a body announced by
+// Content-Length that never comes, or an endless body without a length. It lives on the
+// thread that makes it; listen() picks an ephemeral port on 127.0.0.1.
+#include <zlib.h>
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+#include <QtEndian>
+#include <atomic>
+
+namespace cvl::test {
+
+// A PNG of width x height RGBA pixels, all one colour, made row by row: some hundred KB that
+// decode to width x height x 4 bytes.
+inline QByteArray hugePng(int width, int height) {
+    auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray out;
+        quint32 n = qToBigEndian(quint32(data.size()));
+        out.append(reinterpret_cast<const char*>(&n), 4);
+        const QByteArray typed = QByteArray(type, 4) + data;
+        out += typed;
+        quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+        out.append(reinterpret_cast<const char*>(&crc), 4);
+        return out;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = 8;  // bits per channel
+    header[9] = 6;  // RGBA
+
+    QByteArray row(1 + 4 * width, '\0');  // filter byte, then the pixels
+    for (int x = 0; x < width; ++x) {
+        row[1 + 4 * x] = char(0x3a);
+        row[2 + 4 * x] = char(0x7b);
+        row[3 + 4 * x] = char(0xa8);
+        row[4 + 4 * x] = char(0xff);
+    }
+    z_stream z{};
+    deflateInit(&z, Z_DEFAULT_COMPRESSION);
+    QByteArray compressed;
+    char buffer[64 * 1024];
+    for (int y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = last ? nullptr : reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = last ? 0 : uInt(row.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            compressed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed) +
+           chunk("IEND", {});
+}
+
+class HostileSite : public QObject {
+public:
+    struct Answer {
+        enum Kind { Whole, AnnouncedOnly, Endless } kind = Whole;
+        int status = 200;
+        QByteArray contentType = "application/octet-stream";
+        QByteArray body;            // Whole
+        qint64 announced = 0;       // AnnouncedOnly: the Content-Length sent, with no body
+    };
+
+    HostileSite() {
+        QObject::connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) accept(s);
+        });
+    }
+    quint16 listen() { return server_.listen(QHostAddress::LocalHost, 0) ? server_.serverPort() : 0; }
+    QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
+
+    void serve(const QString& path, Answer answer) { answers_.insert(path, std::move(answer)); }
+    // The bytes of Endless bodies written so far, over all connections.
+    qint64 endlessBytesWritten() const { return endlessWritten_.load(); }
+
+private:
+    void accept(QTcpSocket* socket) {
+        socket->setParent(this);
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+            *request += socket->readAll();
+            const qsizetype end = request->indexOf("\r\n\r\n");
+            if (end < 0) return;
+            const QByteArray head = request->left(end);
+            const qsizetype at = head.toLower().indexOf("content-length:");
+            const qint64 length =
+                at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toLongLong();
+            if (request->size() < end + 4 + length) return;
+            const QByteArray line = head.left(head.indexOf("\r\n"));
+            const QString path = QUrl(QString::fromLatin1(line.split(' ').value(1))).path();
+            request->remove(0, end + 4 + length);
+            respond(socket, path);
+        });
+    }
+
+    void respond(QTcpSocket* socket, const QString& path) {
+        const auto found = answers_.constFind(path);
+        if (found == answers_.constEnd()) {
+            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            return;
+        }
+        const Answer& a = *found;
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(a.status) + " Status\r\nContent-Type: " + a.contentType + "\r\n";
+        switch (a.kind) {
+        case Answer::Whole:
+            socket->write(head + "Content-Length: " + QByteArray::number(a.body.size()) + "\r\n\r\n" + a.body);
+            break;
+        case Answer::AnnouncedOnly:
+            socket->write(head + "Content-Length: " + QByteArray::number(a.announced) + "\r\n\r\n" + QByteArray(16, 'x'));
+            break;
+        case Answer::Endless: {
+            socket->write(head + "Connection: close\r\n\r\n");
+            // Keeps writing filler while the peer reads, until it closes.
+            auto more = [this, socket] {
+                if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 256 * 1024) return;
+                static const QByteArray filler(64 * 1024, 'x');
+                socket->write(filler);
+                endlessWritten_ += filler.size();
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+            more();
+            break;
+        }
+        }
+    }
+
+    QTcpServer server_;
+    QHash<QString, Answer> answers_;
+    std::atomic<qint64> endlessWritten_{0};
+};
+
+}  // namespace cvl::test
