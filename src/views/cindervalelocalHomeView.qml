@@ -33,7 +33,7 @@ Item {
 
                     Loader {
                         anchors.fill: parent
-                        Component.onCompleted: setSource("qrc:/src/skins/homeButtons.qml", {
+                        Component.onCompleted: setSource("qrc:/Cindervale/Skins/homeButtons.qml", {
                             skin: button.modelData.skin,
                             icon: button.modelData.icon,
                             density: root.density

@@ -61,7 +61,7 @@ TEST(homeButtonsSkin, SignalsOnlyRealStateChanges) {
 class homeButtonsQml : public ::testing::Test {
 protected:
     void SetUp() override {
-        QQmlComponent component(&engine, QUrl("qrc:/src/skins/homeButtons.qml"));
+        QQmlComponent component(&engine, QUrl("qrc:/Cindervale/Skins/homeButtons.qml"));
         item.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"skin", QVariant::fromValue<QObject*>(&skin)}})));
         ASSERT_TRUE(item) << component.errorString().toStdString();
         item->setSize({200, 160});

@@ -59,7 +59,7 @@ TEST_F(HomeViewTest, Settings) {
     EXPECT_EQ(home()->title(), "Cindervale Lake");
     EXPECT_TRUE(home()->actionBarVisible());
     EXPECT_EQ(home()->backgroundColor(), QColor(219, 214, 214));
-    EXPECT_EQ(home()->layoutUrl(), QUrl("qrc:/src/views/cindervalelocalHomeView.qml"));
+    EXPECT_EQ(home()->layoutUrl(), QUrl("qrc:/Cindervale/Views/cindervalelocalHomeView.qml"));
 }
 
 TEST_F(HomeViewTest, EightButtonsInTheHolderInLayoutOrder) {

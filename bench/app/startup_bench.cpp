@@ -1,0 +1,167 @@
+// Start-up: from main() to the first frame of the home screen, against a bare Qt Quick window
+// with the same web view set-up (AA_ShareOpenGLContexts, QtWebView::initialize). Each figure
+// is a fresh process: the program runs itself once per measurement, the app and the bare
+// window in turns (the order swapped every pair), and prints each pair's ratio and the
+// median with its range. Offscreen unless QT_QPA_PLATFORM says otherwise.
+//
+//   startup_bench [pairs]        the side-by-side run (default 21 pairs, one pair of warm-up)
+//   startup_bench --child app    one start-up of the app; prints "<frame ns> <start() ns>"
+//   startup_bench --child bare   one start-up of the bare window; prints "<frame ns> 0"
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtWebView/QtWebView>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "cindervalelocal.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScreenNavigator.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long nsSince(Clock::time_point t0) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+}
+
+// The same set-up as the app's main().
+void prepareProcess() {
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebView::initialize();
+}
+
+// Prints the figures once the window has drawn its first frame and leaves at once: what
+// follows the first frame is not part of start-up.
+void reportFirstFrame(QQuickWindow* window, Clock::time_point t0, const long long* startNs,
+                      const std::function<bool()>& ready) {
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
+        const long long frameNs = nsSince(t0);
+        if (!ready()) {
+            std::fprintf(stderr, "first frame without the home screen\n");
+            std::fflush(stderr);
+            std::_Exit(2);
+        }
+        std::printf("%lld %lld\n", frameNs, *startNs);
+        std::fflush(stdout);
+        std::_Exit(0);
+    }, Qt::DirectConnection);
+}
+
+int runApp(int argc, char** argv, Clock::time_point t0) {
+    prepareProcess();
+    QGuiApplication app(argc, argv);
+    static long long startNs = 0;
+    const long long appNs = nsSince(t0);
+    auto* application = new cindervalelocal;  // left to the exit: teardown is not start-up
+    const long long objectNs = nsSince(t0);
+    const Clock::time_point s0 = Clock::now();
+    application->start();
+    startNs = nsSince(s0);
+    if (qEnvironmentVariableIsSet("CVL_STARTUP_PHASES"))
+        std::fprintf(stderr, "QGuiApplication %.2f ms, application object %.2f ms, start() %.2f ms\n", appNs / 1e6,
+                     (objectNs - appNs) / 1e6, startNs / 1e6);
+    reportFirstFrame(application->window(), t0, &startNs, [application] {
+        cvl::ui::Screen* top = application->navigator()->activeView();
+        return top && top->viewName() == application->firstView() && top->content();
+    });
+    return app.exec();
+}
+
+int runBare(int argc, char** argv, Clock::time_point t0) {
+    prepareProcess();
+    QGuiApplication app(argc, argv);
+    static long long startNs = 0;
+    if (qEnvironmentVariableIsSet("CVL_STARTUP_PHASES"))
+        std::fprintf(stderr, "QGuiApplication %.2f ms\n", nsSince(t0) / 1e6);
+    auto* window = new QQuickWindow;
+    window->resize(480, 800);
+    window->setColor(QColor::fromRgb(0xDBD6D6));
+    reportFirstFrame(window, t0, &startNs, [] { return true; });
+    window->show();
+    return app.exec();
+}
+
+struct Sample {
+    double frameMs = 0;
+    double startMs = 0;
+};
+
+bool runChild(const std::string& self, const char* mode, Sample& out) {
+    const std::string command = "'" + self + "' --child " + mode;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return false;
+    long long frameNs = 0, startNs = 0;
+    const int n = std::fscanf(pipe, "%lld %lld", &frameNs, &startNs);
+    const int status = pclose(pipe);
+    if (n != 2 || status != 0) return false;
+    out.frameMs = frameNs / 1e6;
+    out.startMs = startNs / 1e6;
+    return true;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void printFigure(const char* name, const std::vector<double>& v, const char* unit) {
+    std::printf("%-34s median %7.2f%s  min %7.2f%s  max %7.2f%s\n", name, median(v), unit,
+                *std::min_element(v.begin(), v.end()), unit, *std::max_element(v.begin(), v.end()), unit);
+}
+
+int drive(int pairs) {
+    char buffer[4096];
+    const ssize_t len = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (len <= 0) return 1;
+    const std::string self(buffer, static_cast<size_t>(len));
+
+    std::vector<double> app, bare, ratio, start;
+    std::printf("pair   app ms  bare ms   ratio  app start() ms\n");
+    for (int i = -1; i < pairs; ++i) {  // pair -1 warms the file cache and is not counted
+        Sample a, b;
+        const bool appFirst = i % 2 == 0;
+        bool ok = appFirst ? runChild(self, "app", a) && runChild(self, "bare", b)
+                           : runChild(self, "bare", b) && runChild(self, "app", a);
+        if (!ok) {
+            std::fprintf(stderr, "a start-up failed\n");
+            return 1;
+        }
+        if (i < 0) continue;
+        app.push_back(a.frameMs);
+        bare.push_back(b.frameMs);
+        ratio.push_back(a.frameMs / b.frameMs);
+        start.push_back(a.startMs);
+        std::printf("%4d %8.2f %8.2f %7.3f %8.2f\n", i + 1, a.frameMs, b.frameMs, ratio.back(), a.startMs);
+    }
+    std::printf("\nmain() to the first frame, %d pairs (%s):\n", pairs, qgetenv("QT_QPA_PLATFORM").constData());
+    printFigure("app (home screen)", app, " ms");
+    printFigure("bare Qt Quick window", bare, " ms");
+    printFigure("app start()", start, " ms");
+    printFigure("ratio app / bare", ratio, "x ");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Clock::time_point t0 = Clock::now();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        if (std::strcmp(argv[2], "app") == 0) return runApp(argc, argv, t0);
+        if (std::strcmp(argv[2], "bare") == 0) return runBare(argc, argv, t0);
+        return 1;
+    }
+    const int pairs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
+    return drive(pairs);
+}
