@@ -12,4 +12,11 @@ struct PictureViewForeign {
     QML_NAMED_ELEMENT(PictureView)
 };
 
+// The picture a PictureView draws: made in C++ only.
+struct PictureForeign {
+    Q_GADGET
+    QML_FOREIGN(cvl::ui::Picture)
+    QML_ANONYMOUS
+};
+
 }  // namespace cvl::ui
