@@ -1,14 +1,21 @@
-// Start-up: from main() to the first frame of the home screen, against a bare Qt Quick window
-// with the same web view set-up (AA_ShareOpenGLContexts, QtWebView::initialize). Each figure
-// is a fresh process: the program runs itself once per measurement, the app and the bare
-// window in turns (the order swapped every pair), and prints each pair's ratio and the
-// median with its range. Offscreen unless QT_QPA_PLATFORM says otherwise.
+// Start-up: from main() to the first frame of the home screen, against bare Qt Quick windows
+// with the same web view set-up (AA_ShareOpenGLContexts, QtWebView::initialize):
+//   quick   a QQuickView showing an empty Item from QML (a QML engine and QtQuick, no content)
+//   window  a QQuickWindow and no QML at all (the platform's floor)
+// Each figure is a fresh process: the program runs itself once per measurement, the three in
+// turns (the order rotated every round), and prints each round's ratios and the median with
+// its range. Offscreen unless QT_QPA_PLATFORM says otherwise.
 //
-//   startup_bench [pairs]        the side-by-side run (default 21 pairs, one pair of warm-up)
-//   startup_bench --child app    one start-up of the app; prints "<frame ns> <start() ns>"
-//   startup_bench --child bare   one start-up of the bare window; prints "<frame ns> 0"
+//   startup_bench [rounds]         the side-by-side run (default 21 rounds, one of warm-up)
+//   startup_bench --child app      one start-up of the app; prints "<frame ns> <start() ns>"
+//   startup_bench --child quick    one start-up of the empty QML window; prints "<frame ns> 0"
+//   startup_bench --child window   one start-up of the plain window; prints "<frame ns> 0"
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QtWebView/QtWebView>
 #include <algorithm>
@@ -77,7 +84,22 @@ int runApp(int argc, char** argv, Clock::time_point t0) {
     return app.exec();
 }
 
-int runBare(int argc, char** argv, Clock::time_point t0) {
+int runQuick(int argc, char** argv, Clock::time_point t0) {
+    prepareProcess();
+    QGuiApplication app(argc, argv);
+    static long long startNs = 0;
+    auto* view = new QQuickView;
+    view->resize(480, 800);
+    view->setColor(QColor::fromRgb(0xDBD6D6));
+    QQmlComponent component(view->engine());
+    component.setData("import QtQuick\nItem {}\n", QUrl());
+    view->setContent(QUrl(), &component, component.create());
+    reportFirstFrame(view, t0, &startNs, [view] { return view->rootObject() != nullptr; });
+    view->show();
+    return app.exec();
+}
+
+int runWindow(int argc, char** argv, Clock::time_point t0) {
     prepareProcess();
     QGuiApplication app(argc, argv);
     static long long startNs = 0;
@@ -120,35 +142,39 @@ void printFigure(const char* name, const std::vector<double>& v, const char* uni
                 *std::min_element(v.begin(), v.end()), unit, *std::max_element(v.begin(), v.end()), unit);
 }
 
-int drive(int pairs) {
+int drive(int rounds) {
     char buffer[4096];
     const ssize_t len = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (len <= 0) return 1;
     const std::string self(buffer, static_cast<size_t>(len));
 
-    std::vector<double> app, bare, ratio, start;
-    std::printf("pair   app ms  bare ms   ratio  app start() ms\n");
-    for (int i = -1; i < pairs; ++i) {  // pair -1 warms the file cache and is not counted
-        Sample a, b;
-        const bool appFirst = i % 2 == 0;
-        bool ok = appFirst ? runChild(self, "app", a) && runChild(self, "bare", b)
-                           : runChild(self, "bare", b) && runChild(self, "app", a);
-        if (!ok) {
-            std::fprintf(stderr, "a start-up failed\n");
-            return 1;
+    const char* modes[] = {"app", "quick", "window"};
+    std::vector<double> figures[3], start, toQuick, toWindow;
+    std::printf("round   app ms quick ms window ms  app/quick app/window  app start() ms\n");
+    for (int i = -1; i < rounds; ++i) {  // round -1 warms the file cache and is not counted
+        Sample sample[3];
+        for (int k = 0; k < 3; ++k) {
+            const int m = (k + (i < 0 ? 0 : i)) % 3;
+            if (!runChild(self, modes[m], sample[m])) {
+                std::fprintf(stderr, "a start-up (%s) failed\n", modes[m]);
+                return 1;
+            }
         }
         if (i < 0) continue;
-        app.push_back(a.frameMs);
-        bare.push_back(b.frameMs);
-        ratio.push_back(a.frameMs / b.frameMs);
-        start.push_back(a.startMs);
-        std::printf("%4d %8.2f %8.2f %7.3f %8.2f\n", i + 1, a.frameMs, b.frameMs, ratio.back(), a.startMs);
+        for (int m = 0; m < 3; ++m) figures[m].push_back(sample[m].frameMs);
+        start.push_back(sample[0].startMs);
+        toQuick.push_back(sample[0].frameMs / sample[1].frameMs);
+        toWindow.push_back(sample[0].frameMs / sample[2].frameMs);
+        std::printf("%5d %8.2f %8.2f %8.2f %10.3f %10.3f %15.2f\n", i + 1, sample[0].frameMs, sample[1].frameMs,
+                    sample[2].frameMs, toQuick.back(), toWindow.back(), sample[0].startMs);
     }
-    std::printf("\nmain() to the first frame, %d pairs (%s):\n", pairs, qgetenv("QT_QPA_PLATFORM").constData());
-    printFigure("app (home screen)", app, " ms");
-    printFigure("bare Qt Quick window", bare, " ms");
+    std::printf("\nmain() to the first frame, %d rounds (%s):\n", rounds, qgetenv("QT_QPA_PLATFORM").constData());
+    printFigure("app (home screen)", figures[0], " ms");
+    printFigure("empty QML window (quick)", figures[1], " ms");
+    printFigure("plain QQuickWindow (window)", figures[2], " ms");
     printFigure("app start()", start, " ms");
-    printFigure("ratio app / bare", ratio, "x ");
+    printFigure("ratio app / quick", toQuick, "x ");
+    printFigure("ratio app / window", toWindow, "x ");
     return 0;
 }
 
@@ -159,9 +185,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         if (std::strcmp(argv[2], "app") == 0) return runApp(argc, argv, t0);
-        if (std::strcmp(argv[2], "bare") == 0) return runBare(argc, argv, t0);
+        if (std::strcmp(argv[2], "quick") == 0) return runQuick(argc, argv, t0);
+        if (std::strcmp(argv[2], "window") == 0) return runWindow(argc, argv, t0);
         return 1;
     }
-    const int pairs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
-    return drive(pairs);
+    const int rounds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
+    return drive(rounds);
 }
