@@ -36,6 +36,7 @@ Item {
                         Component.onCompleted: setSource("qrc:/Cindervale/Skins/homeButtons.qml", {
                             skin: button.modelData.skin,
                             icon: button.modelData.icon,
+                            smallIcon: button.modelData.smallIcon,
                             density: root.density
                         })
                     }

@@ -79,6 +79,19 @@ TEST_F(HomeViewTest, EightButtonsInTheHolderInLayoutOrder) {
     }
 }
 
+// Each button's icon drawn on the stage (density 1 offscreen: the half-size file) has loaded.
+TEST_F(HomeViewTest, EveryButtonShowsItsIcon) {
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap b = home()->buttons().at(i).toMap();
+        QQuickItem* icon = cvl::test::findItem(button(i), "iconDisplay");
+        ASSERT_NE(icon, nullptr);
+        const QUrl expected = stage->densityScale() <= 1 ? b.value("smallIcon").toUrl() : b.value("icon").toUrl();
+        EXPECT_EQ(icon->property("source").toUrl(), expected);
+        EXPECT_EQ(icon->property("status").toInt(), 1);  // Image.Ready
+    }
+}
+
 TEST_F(HomeViewTest, EachButtonPushesItsScreenWithNoDataAlsoAfterComingBack) {
     for (const char* name : kTargets) nav.registerScreen<TargetScreen>(name);
     for (int i = 0; i < 8; ++i) {
