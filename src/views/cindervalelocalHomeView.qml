@@ -1,4 +1,5 @@
 import QtQuick
+import Cindervale.Skins
 
 // Home screen: the eight buttons in two columns, in layout order left to right.
 Item {
@@ -31,14 +32,12 @@ Item {
                     width: grid.cellWidth
                     height: grid.cellHeight
 
-                    Loader {
+                    HomeButtonsSkin {
                         anchors.fill: parent
-                        Component.onCompleted: setSource("qrc:/Cindervale/Skins/homeButtons.qml", {
-                            skin: button.modelData.skin,
-                            icon: button.modelData.icon,
-                            smallIcon: button.modelData.smallIcon,
-                            density: root.density
-                        })
+                        skin: button.modelData.skin
+                        icon: button.modelData.icon
+                        smallIcon: button.modelData.smallIcon
+                        density: root.density
                     }
                     MouseArea {
                         anchors.fill: parent
