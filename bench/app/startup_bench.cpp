@@ -1,6 +1,7 @@
 // Start-up: from main() to the first frame of the home screen, against bare Qt Quick windows
 // with the same web view set-up (AA_ShareOpenGLContexts, QtWebView::initialize):
 //   quick   a QQuickView showing an empty Item from QML (a QML engine and QtQuick, no content)
+//   text    the same with one line of text: what any screen with a caption pays for its fonts
 //   window  a QQuickWindow and no QML at all (the platform's floor)
 // Each figure is a fresh process: the program runs itself once per measurement, the three in
 // turns (the order rotated every round), and prints each round's ratios and the median with
@@ -9,6 +10,7 @@
 //   startup_bench [rounds]         the side-by-side run (default 21 rounds, one of warm-up)
 //   startup_bench --child app      one start-up of the app; prints "<frame ns> <start() ns>"
 //   startup_bench --child quick    one start-up of the empty QML window; prints "<frame ns> 0"
+//   startup_bench --child text     one start-up of the QML window with a text; prints "<frame ns> 0"
 //   startup_bench --child window   one start-up of the plain window; prints "<frame ns> 0"
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -84,7 +86,7 @@ int runApp(int argc, char** argv, Clock::time_point t0) {
     return app.exec();
 }
 
-int runQuick(int argc, char** argv, Clock::time_point t0) {
+int runQuick(int argc, char** argv, Clock::time_point t0, const char* qml) {
     prepareProcess();
     QGuiApplication app(argc, argv);
     static long long startNs = 0;
@@ -92,7 +94,7 @@ int runQuick(int argc, char** argv, Clock::time_point t0) {
     view->resize(480, 800);
     view->setColor(QColor::fromRgb(0xDBD6D6));
     QQmlComponent component(view->engine());
-    component.setData("import QtQuick\nItem {}\n", QUrl());
+    component.setData(qml, QUrl());
     view->setContent(QUrl(), &component, component.create());
     reportFirstFrame(view, t0, &startNs, [view] { return view->rootObject() != nullptr; });
     view->show();
@@ -148,33 +150,38 @@ int drive(int rounds) {
     if (len <= 0) return 1;
     const std::string self(buffer, static_cast<size_t>(len));
 
-    const char* modes[] = {"app", "quick", "window"};
-    std::vector<double> figures[3], start, toQuick, toWindow;
-    std::printf("round   app ms quick ms window ms  app/quick app/window  app start() ms\n");
+    constexpr int n = 4;
+    const char* modes[n] = {"app", "quick", "text", "window"};
+    std::vector<double> figures[n], start, ratio[n];
+    std::printf("round   app ms quick ms  text ms window ms  app/quick app/text app/window  app start() ms\n");
     for (int i = -1; i < rounds; ++i) {  // round -1 warms the file cache and is not counted
-        Sample sample[3];
-        for (int k = 0; k < 3; ++k) {
-            const int m = (k + (i < 0 ? 0 : i)) % 3;
+        Sample sample[n];
+        for (int k = 0; k < n; ++k) {
+            const int m = (k + (i < 0 ? 0 : i)) % n;
             if (!runChild(self, modes[m], sample[m])) {
                 std::fprintf(stderr, "a start-up (%s) failed\n", modes[m]);
                 return 1;
             }
         }
         if (i < 0) continue;
-        for (int m = 0; m < 3; ++m) figures[m].push_back(sample[m].frameMs);
+        for (int m = 0; m < n; ++m) {
+            figures[m].push_back(sample[m].frameMs);
+            ratio[m].push_back(sample[0].frameMs / sample[m].frameMs);
+        }
         start.push_back(sample[0].startMs);
-        toQuick.push_back(sample[0].frameMs / sample[1].frameMs);
-        toWindow.push_back(sample[0].frameMs / sample[2].frameMs);
-        std::printf("%5d %8.2f %8.2f %8.2f %10.3f %10.3f %15.2f\n", i + 1, sample[0].frameMs, sample[1].frameMs,
-                    sample[2].frameMs, toQuick.back(), toWindow.back(), sample[0].startMs);
+        std::printf("%5d %8.2f %8.2f %8.2f %8.2f %10.3f %8.3f %10.3f %15.2f\n", i + 1, sample[0].frameMs,
+                    sample[1].frameMs, sample[2].frameMs, sample[3].frameMs, ratio[1].back(), ratio[2].back(),
+                    ratio[3].back(), sample[0].startMs);
     }
     std::printf("\nmain() to the first frame, %d rounds (%s):\n", rounds, qgetenv("QT_QPA_PLATFORM").constData());
     printFigure("app (home screen)", figures[0], " ms");
     printFigure("empty QML window (quick)", figures[1], " ms");
-    printFigure("plain QQuickWindow (window)", figures[2], " ms");
+    printFigure("QML window with a text (text)", figures[2], " ms");
+    printFigure("plain QQuickWindow (window)", figures[3], " ms");
     printFigure("app start()", start, " ms");
-    printFigure("ratio app / quick", toQuick, "x ");
-    printFigure("ratio app / window", toWindow, "x ");
+    printFigure("ratio app / quick", ratio[1], "x ");
+    printFigure("ratio app / text", ratio[2], "x ");
+    printFigure("ratio app / window", ratio[3], "x ");
     return 0;
 }
 
@@ -185,7 +192,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         if (std::strcmp(argv[2], "app") == 0) return runApp(argc, argv, t0);
-        if (std::strcmp(argv[2], "quick") == 0) return runQuick(argc, argv, t0);
+        if (std::strcmp(argv[2], "quick") == 0) return runQuick(argc, argv, t0, "import QtQuick\nItem {}\n");
+        if (std::strcmp(argv[2], "text") == 0)
+            return runQuick(argc, argv, t0, "import QtQuick\nItem { Text { text: \"Cindervale Lake\" } }\n");
         if (std::strcmp(argv[2], "window") == 0) return runWindow(argc, argv, t0);
         return 1;
     }
