@@ -49,17 +49,28 @@ void prepareProcess() {
     QtWebView::initialize();
 }
 
-// Prints the figures once the window has drawn its first frame and leaves at once: what
-// follows the first frame is not part of start-up.
+// True when every image of the window's scene has loaded (none still on its way, none failed).
+bool imagesDrawn(QQuickWindow* window) {
+    const auto items = window->contentItem()->findChildren<QQuickItem*>();
+    return std::all_of(items.begin(), items.end(), [](QQuickItem* item) {
+        return !item->inherits("QQuickImageBase") || item->property("source").toUrl().isEmpty() ||
+               item->property("status").toInt() == 1;  // Image.Ready
+    });
+}
+
+// Prints the figures once the window has drawn its first complete frame (`complete`: the
+// screen is there and every picture in it has loaded) and leaves at once: what follows is not
+// part of start-up. `required` must hold by the first frame.
 void reportFirstFrame(QQuickWindow* window, Clock::time_point t0, const long long* startNs,
-                      const std::function<bool()>& ready) {
+                      const std::function<bool()>& required) {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [=] {
         const long long frameNs = nsSince(t0);
-        if (!ready()) {
+        if (!required()) {
             std::fprintf(stderr, "first frame without the home screen\n");
             std::fflush(stderr);
             std::_Exit(2);
         }
+        if (!imagesDrawn(window)) return;  // a picture still loading: the next frame draws it
         std::printf("%lld %lld\n", frameNs, *startNs);
         std::fflush(stdout);
         std::_Exit(0);
