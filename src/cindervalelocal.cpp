@@ -64,7 +64,7 @@ bool cindervalelocal::isMobilePlatform() {
 QQuickWindow* cindervalelocal::window() const { return stage_->window(); }
 
 void cindervalelocal::applyStyleSheet() {
-    QQmlComponent component(stage_->engine(), QUrl(QStringLiteral("qrc:/src/views/cindervalelocalStyle.qml")));
+    QQmlComponent component(stage_->engine(), QUrl(QStringLiteral("qrc:/Cindervale/Views/cindervalelocalStyle.qml")));
     styleSheet_.reset(component.create());
     if (!styleSheet_) qWarning().noquote() << component.errorString();
     stage_->engine()->rootContext()->setContextProperty(QStringLiteral("appStyle"), styleSheet_.get());

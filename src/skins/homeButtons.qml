@@ -5,6 +5,7 @@ Item {
     id: root
     property QtObject skin
     property url icon           // drawn above the caption, part of the label element
+    property url smallIcon      // the icon at half its size, drawn instead at densities up to 1
     property real density: 1
 
     implicitWidth: Math.max(skin ? skin.minWidth * density : 0, measure.implicitWidth)
@@ -34,13 +35,14 @@ Item {
             Image {
                 objectName: "iconDisplay"
                 visible: root.icon.toString() !== ""
-                source: root.icon
+                readonly property bool small: root.density <= 1 && root.smallIcon.toString() !== ""
+                source: small ? root.smallIcon : root.icon
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: caption.top
                 anchors.bottomMargin: Math.round(8 * root.density)
                 width: Math.round(Math.min(96 * root.density, parent.height - caption.height - 24 * root.density))
                 height: width
-                sourceSize: Qt.size(192, 192)
+                sourceSize: small ? Qt.size(96, 96) : Qt.size(192, 192)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true

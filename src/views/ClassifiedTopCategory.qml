@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The classified categories fill the screen above a compact band of sponsored listings; the busy
 // indicator turns in the middle of the categories until they have come.

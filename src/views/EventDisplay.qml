@@ -1,6 +1,5 @@
 import QtQuick
 import Cindervale.Ui
-import "../platform/ui/qml"
 
 // The event: its picture and title in the header band, then its dates, address, phone,
 // website and description; the three actions stand at the bottom.

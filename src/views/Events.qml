@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The events fill the screen above a compact band of sponsored listings; the busy
 // indicator turns in the middle of the events until they have come.

@@ -15,6 +15,7 @@ cindervalelocalHomeView::cindervalelocalHomeView(const Context& context, QObject
             {QStringLiteral("name"), QString::fromUtf8(b.viewName)},
             {QStringLiteral("caption"), QString::fromUtf8(b.caption)},
             {QStringLiteral("icon"), QUrl(QString::fromUtf8(b.icon))},
+            {QStringLiteral("smallIcon"), QUrl(QString::fromUtf8(b.smallIcon))},
             {QStringLiteral("skin"), QVariant::fromValue<QObject*>(skins_[i])},
         });
     }

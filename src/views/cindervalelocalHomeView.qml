@@ -1,4 +1,5 @@
 import QtQuick
+import Cindervale.Skins
 
 // Home screen: the eight buttons in two columns, in layout order left to right.
 Item {
@@ -31,13 +32,12 @@ Item {
                     width: grid.cellWidth
                     height: grid.cellHeight
 
-                    Loader {
+                    HomeButtonsSkin {
                         anchors.fill: parent
-                        Component.onCompleted: setSource("qrc:/src/skins/homeButtons.qml", {
-                            skin: button.modelData.skin,
-                            icon: button.modelData.icon,
-                            density: root.density
-                        })
+                        skin: button.modelData.skin
+                        icon: button.modelData.icon
+                        smallIcon: button.modelData.smallIcon
+                        density: root.density
                     }
                     MouseArea {
                         anchors.fill: parent

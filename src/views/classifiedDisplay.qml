@@ -1,6 +1,5 @@
 import QtQuick
 import Cindervale.Ui
-import "../platform/ui/qml"
 
 // The ad: its picture, title and price in the header band, then address, phone, e-mail and
 // description; the three actions stand at the bottom. The layout names the screen.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The ads fill the screen; once they have come, the text box stands below them as the
 // last element. The busy indicator turns in the middle until then.

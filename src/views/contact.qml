@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The contact text, then the phone number, the e-mail address and the hours; the two
 // actions stand at the bottom.

@@ -1,6 +1,5 @@
 import QtQuick
 import Cindervale.Ui
-import "../platform/ui/qml"
 
 // The deal: its picture and name in the header band, its offer in a bordered box with a
 // gradient, then its end date, conditions, address, phone, website and description; the

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // A short note (the layout's text) stands at the top; the deals fill the screen below it.
 // The busy indicator turns in the middle of the list until the deals have come.

@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The highway's name and page address above the web view's band (stage pixels 250 to 500 at
 // the layout's density, scaled with it, where the page lies over the screen), the sponsored

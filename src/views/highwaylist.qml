@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The highways fill the screen, one row per highway with its thumbnail.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The sub-categories fill the screen above a compact band of sponsored listings; the busy
 // indicator turns in the middle of the list until they have come.

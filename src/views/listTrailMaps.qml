@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The trail maps fill the screen, one row per map with its thumbnail.
 Item {

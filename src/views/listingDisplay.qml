@@ -1,6 +1,5 @@
 import QtQuick
 import Cindervale.Ui
-import "../platform/ui/qml"
 
 // The listing: its picture and title in the header band, then address, phone, website and
 // description; the three actions stand at the bottom.

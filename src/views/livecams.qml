@@ -1,6 +1,5 @@
 import QtQuick
 import Cindervale.Ui
-import "../platform/ui/qml"
 
 // The camera picture fills the black area above the sponsored listings; pans and zooms made
 // on it move and scale it about its top-left corner, clipped to its frame. The busy

@@ -1,5 +1,5 @@
 import QtQuick
-import "../platform/ui/qml"
+import Cindervale.Ui
 
 // The cameras fill the screen above a short text and the store button; the busy indicator
 // turns in the middle of the list until the cameras have come.

@@ -140,7 +140,7 @@ protected:
         stage = std::make_unique<ui::Stage>(&navigator);
         images = std::make_unique<test::RoutingNetworkAccessManagerFactory>(site.baseUrl());
         stage->engine()->setNetworkAccessManagerFactory(images.get());
-        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/src/views/cindervalelocalStyle.qml"));
+        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/Cindervale/Views/cindervalelocalStyle.qml"));
         style.reset(styleComponent.create());
         if (style) stage->engine()->rootContext()->setContextProperty("appStyle", style.get());
         ASSERT_TRUE(stage->load());

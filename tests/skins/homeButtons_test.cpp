@@ -61,7 +61,7 @@ TEST(homeButtonsSkin, SignalsOnlyRealStateChanges) {
 class homeButtonsQml : public ::testing::Test {
 protected:
     void SetUp() override {
-        QQmlComponent component(&engine, QUrl("qrc:/src/skins/homeButtons.qml"));
+        QQmlComponent component(&engine, QUrl("qrc:/Cindervale/Skins/homeButtons.qml"));
         item.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"skin", QVariant::fromValue<QObject*>(&skin)}})));
         ASSERT_TRUE(item) << component.errorString().toStdString();
         item->setSize({200, 160});
@@ -109,6 +109,30 @@ TEST_F(homeButtonsQml, DisabledDrawsTheWholeSkinAtHalfOpacity) {
     EXPECT_NE(element("captionText"), nullptr);
     skin.setEnabled(true);
     EXPECT_EQ(item->opacity(), 1.0);
+}
+
+// The icon is decoded at the size it is drawn: the half-size file up to density 1.
+TEST_F(homeButtonsQml, DrawsTheHalfSizeIconUpToDensityOne) {
+    const QUrl icon("qrc:/src/assets/home/deals.png"), smallIcon("qrc:/src/assets/home/small/deals.png");
+    item->setProperty("icon", icon);
+    item->setProperty("smallIcon", smallIcon);
+    const struct {
+        double density;
+        QUrl source;
+        QSize sourceSize;
+    } cases[] = {{1, smallIcon, {96, 96}}, {0.75, smallIcon, {96, 96}}, {1.5, icon, {192, 192}}, {2, icon, {192, 192}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.density);
+        item->setProperty("density", c.density);
+        QQuickItem* image = element("iconDisplay");
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->property("source").toUrl(), c.source);
+        EXPECT_EQ(image->property("sourceSize").toSize(), c.sourceSize);
+        EXPECT_EQ(image->property("status").toInt(), 1);  // Image.Ready: the file is there
+    }
+    item->setProperty("smallIcon", QUrl());  // none given: the full-size icon
+    item->setProperty("density", 1.0);
+    EXPECT_EQ(element("iconDisplay")->property("source").toUrl(), icon);
 }
 
 TEST_F(homeButtonsQml, NeverSmallerThanTheMinimum) {

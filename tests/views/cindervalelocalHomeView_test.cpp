@@ -59,7 +59,7 @@ TEST_F(HomeViewTest, Settings) {
     EXPECT_EQ(home()->title(), "Cindervale Lake");
     EXPECT_TRUE(home()->actionBarVisible());
     EXPECT_EQ(home()->backgroundColor(), QColor(219, 214, 214));
-    EXPECT_EQ(home()->layoutUrl(), QUrl("qrc:/src/views/cindervalelocalHomeView.qml"));
+    EXPECT_EQ(home()->layoutUrl(), QUrl("qrc:/Cindervale/Views/cindervalelocalHomeView.qml"));
 }
 
 TEST_F(HomeViewTest, EightButtonsInTheHolderInLayoutOrder) {
@@ -76,6 +76,19 @@ TEST_F(HomeViewTest, EightButtonsInTheHolderInLayoutOrder) {
         previous = at;
         EXPECT_EQ(home()->buttons().at(i).toMap().value("name").toString(), kTargets[i]);
         EXPECT_EQ(home()->skin(i)->currentState(), "up");
+    }
+}
+
+// Each button's icon drawn on the stage (density 1 offscreen: the half-size file) has loaded.
+TEST_F(HomeViewTest, EveryButtonShowsItsIcon) {
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap b = home()->buttons().at(i).toMap();
+        QQuickItem* icon = cvl::test::findItem(button(i), "iconDisplay");
+        ASSERT_NE(icon, nullptr);
+        const QUrl expected = stage->densityScale() <= 1 ? b.value("smallIcon").toUrl() : b.value("icon").toUrl();
+        EXPECT_EQ(icon->property("source").toUrl(), expected);
+        EXPECT_EQ(icon->property("status").toInt(), 1);  // Image.Ready
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ListScreenTest::SetUp();
         stage = std::make_unique<ui::Stage>(&navigator);
-        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/src/views/cindervalelocalStyle.qml"));
+        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/Cindervale/Views/cindervalelocalStyle.qml"));
         style.reset(styleComponent.create());
         if (style) stage->engine()->rootContext()->setContextProperty("appStyle", style.get());
         ASSERT_TRUE(stage->load());

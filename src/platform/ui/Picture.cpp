@@ -179,11 +179,3 @@ void PictureView::paint(QPainter* painter) {
 }
 
 }  // namespace cvl::ui
-
-namespace {
-
-void registerPictureView() { qmlRegisterType<cvl::ui::PictureView>("Cindervale.Ui", 1, 0, "PictureView"); }
-
-}  // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(registerPictureView)

@@ -31,7 +31,7 @@ void Screen::setBackgroundColor(const QColor& color) {
     emit backgroundColorChanged();
 }
 
-QUrl Screen::layoutUrl() const { return QUrl(QStringLiteral("qrc:/src/views/%1.qml").arg(viewName_)); }
+QUrl Screen::layoutUrl() const { return QUrl(QStringLiteral("qrc:/Cindervale/Views/%1.qml").arg(viewName_)); }
 
 void Screen::contentCreated(QQuickItem* content) {
     content_ = content;

@@ -54,7 +54,7 @@ public:
     QColor backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const QColor& color);  // an invalid colour clears it
 
-    // The QML layout: qrc:/src/views/<view name>.qml. An empty URL means no layout.
+    // The QML layout: qrc:/Cindervale/Views/<view name>.qml. An empty URL means no layout.
     virtual QUrl layoutUrl() const;
     // The layout's root item while the screen shows; null before and after.
     QQuickItem* content() const { return content_; }

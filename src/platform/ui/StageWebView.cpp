@@ -19,7 +19,7 @@ std::vector<StageWebView*>& attached() {
 
 void forget(StageWebView* view) { std::erase(attached(), view); }
 
-const QUrl itemLayout(QStringLiteral("qrc:/src/platform/ui/qml/StageWebViewItem.qml"));
+const QUrl itemLayout(QStringLiteral("qrc:/Cindervale/Ui/StageWebViewItem.qml"));
 
 }  // namespace
 

@@ -171,7 +171,7 @@ protected:
         QQmlComponent component(view.engine());
         component.setData(R"(
             import QtQuick
-            import "qrc:/src/platform/ui/qml"
+            import "qrc:/Cindervale/Ui"
             Item {
                 property int taps: 0
                 TapHandler { onTapped: parent.taps++ }

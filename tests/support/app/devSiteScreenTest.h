@@ -86,7 +86,7 @@ protected:
     void loadStage(QQmlNetworkAccessManagerFactory* images = nullptr) {
         stage = std::make_unique<ui::Stage>(&navigator);
         if (images) stage->engine()->setNetworkAccessManagerFactory(images);
-        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/src/views/cindervalelocalStyle.qml"));
+        QQmlComponent styleComponent(stage->engine(), QUrl("qrc:/Cindervale/Views/cindervalelocalStyle.qml"));
         style.reset(styleComponent.create());
         if (style) stage->engine()->rootContext()->setContextProperty("appStyle", style.get());
         ASSERT_TRUE(stage->load());
