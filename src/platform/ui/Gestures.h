@@ -9,7 +9,7 @@
 //       if (kind == GestureKind::Pan)
 //           picture->gestures()->addGestureListener(kind, [this](const GestureEvent& e) { ... });
 //   // in the layout: a GestureArea over the control the gestures are made on
-//   //   import "../platform/ui/qml"
+//   //   import Cindervale.Ui
 //   //   PictureView { id: pic; ...  GestureArea { anchors.fill: parent; target: root.screen.camGestures } }
 //
 // A GestureTarget stands for the control on which gestures are made. The QML GestureArea
