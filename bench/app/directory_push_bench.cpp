@@ -41,6 +41,7 @@
 #include <unistd.h>
 
 #include "../../tests/support/app/siteRouting.h"
+#include "../../tests/support/app/uiTestSupport.h"
 #include "DevSite.h"
 #include "SampleData.h"
 #include "cindervalelocal.h"
@@ -218,14 +219,7 @@ private:
     QByteArray buffer_;
 };
 
-QQuickItem* findItem(const QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
+using cvl::test::findItem;
 
 void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

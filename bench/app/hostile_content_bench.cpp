@@ -44,6 +44,7 @@
 
 #include "../../tests/support/app/hostileSite.h"
 #include "../../tests/support/app/siteRouting.h"
+#include "../../tests/support/app/uiTestSupport.h"
 #include "DevSite.h"
 #include "cindervalelocal.h"
 #include "platform/remoting/AnswerConversion.h"
@@ -155,14 +156,7 @@ private:
     qint64 maxGap_ = 0;
 };
 
-QQuickItem* findItem(const QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    for (QQuickItem* child : root->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
+using cvl::test::findItem;
 
 // Turns the event loop until `done` holds or the time is up.
 bool waitFor(const std::function<bool()>& done, int ms = 20000) {
