@@ -433,6 +433,7 @@ void BM_PushListingResultsToLastPhotoDrawn(benchmark::State& state) {
     }
     std::vector<double> pushes, ratios, floors, managerRatios, managerFloors;
     double requests = 0, waited = 0, phases[phaseCount] = {};
+    std::vector<double> phaseRuns[phaseCount];
     for (auto _ : state) {
         const Push push = pushOnce(allRows);
         if (!push.ok) {
@@ -459,7 +460,10 @@ void BM_PushListingResultsToLastPhotoDrawn(benchmark::State& state) {
         managerFloors.push_back(managerFloor);
         requests += push.requests;
         waited = push.rowsWaitedFor;
-        for (int p = 0; p < phaseCount; ++p) phases[p] += push.phases[p];
+        for (int p = 0; p < phaseCount; ++p) {
+            phases[p] += push.phases[p];
+            phaseRuns[p].push_back(push.phases[p]);
+        }
     }
     if (ratios.empty()) return;
     const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
@@ -481,6 +485,9 @@ void BM_PushListingResultsToLastPhotoDrawn(benchmark::State& state) {
                 int(allRows), ratios.size(), median(pushes) * 1000, median(ratios), *low, *high,
                 median(floors) * 1000, median(managerRatios), *managerLow, *managerHigh,
                 median(managerFloors) * 1000);
+    std::printf("  phases, median ms from the push:");
+    for (int p = 0; p < phaseCount; ++p) std::printf(" %s %.2f", phaseNames[p], median(phaseRuns[p]));
+    std::printf("\n");
     window->resize(480, 800);
     settle();
 }

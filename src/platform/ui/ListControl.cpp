@@ -1,5 +1,10 @@
 #include "platform/ui/ListControl.h"
 
+#include <QtMath>
+#include <cmath>
+
+#include "platform/ui/RowPhotos.h"
+
 namespace cvl::ui {
 
 RecordListModel::RecordListModel(const RowRenderer& renderer, QObject* parent)
@@ -39,7 +44,13 @@ QHash<int, QByteArray> RecordListModel::roleNames() const {
 void RecordListModel::setRecords(std::vector<cvl::RecordPtr> records) {
     beginResetModel();
     records_ = std::move(records);
-    endResetModel();
+    if (renderer_.hasIcon() && photoRows_ > 0 && !photoSize_.isEmpty()) {
+        QList<QUrl> photos;
+        for (std::size_t i = 0; i < records_.size() && i < static_cast<std::size_t>(photoRows_); ++i)
+            photos << renderer_.icon(records_[i].get());
+        RowPhotos::fetchAhead(photos, photoSize_);
+    }
+    endResetModel();  // makes the rows
 }
 
 ListControl::ListControl(std::unique_ptr<RowRenderer> renderer, QObject* parent)
@@ -78,6 +89,18 @@ void ListControl::setDataProvider(const cvl::Value& provider) {
 cvl::RecordPtr ListControl::recordAt(int row) const {
     if (row < 0 || row >= count()) return nullptr;
     return model_->records()[static_cast<std::size_t>(row)];
+}
+
+void ListControl::setViewLayout(qreal density, qreal pixelRatio, qreal height) {
+    const RowRenderer& renderer = *renderer_;
+    // As RecordRow sizes its icon box and asks for its picture.
+    const qreal iconHeight = renderer.iconHeight * density;
+    const qreal boxWidth = renderer.iconWidth > 0 ? renderer.iconWidth * density : iconHeight * 2;
+    const QSize size(qMax(1, qCeil(boxWidth * pixelRatio)), qMax(1, qCeil(iconHeight * pixelRatio)));
+    // A row is at least 56 high; one more row may show in part.
+    const qreal rowHeight = qMax(qreal(1), std::round(56 * density));
+    const int rows = height > 0 ? qCeil(height / rowHeight) + 1 : 0;
+    model_->setPhotoLayout(rows, size);
 }
 
 void ListControl::notifyCreated() {

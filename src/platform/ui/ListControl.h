@@ -3,6 +3,7 @@
 // QML list view, its selection, and the notification that its view has been created.
 #include <QAbstractListModel>
 #include <QObject>
+#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -36,11 +37,18 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void setRecords(std::vector<cvl::RecordPtr> records);
+
+    // How the view draws the row photos: the rows that show at once, the size a photo is decoded
+    // at (0 x 0: unknown). The first rows' photos are fetched when the records come, before the
+    // rows are made.
+    void setPhotoLayout(int rows, QSize size) { photoRows_ = rows; photoSize_ = size; }
     const std::vector<cvl::RecordPtr>& records() const { return records_; }
 
 private:
     const RowRenderer& renderer_;
     std::vector<cvl::RecordPtr> records_;
+    int photoRows_ = 0;
+    QSize photoSize_;
 };
 
 class ListControl : public QObject {
@@ -69,6 +77,10 @@ public:
     cvl::RecordPtr recordAt(int row) const;
 
     bool isCreated() const { return created_; }
+    // The view's density, device pixel ratio and height: from them, the rows that show at once
+    // and the size their photos are decoded at (as a row's icon asks for it).
+    Q_INVOKABLE void setViewLayout(qreal density, qreal pixelRatio, qreal height);
+
     // The view has been created (called by the QML list once); raises creationComplete.
     Q_INVOKABLE void notifyCreated();
 

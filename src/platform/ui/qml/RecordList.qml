@@ -21,5 +21,15 @@ ListView {
         onClicked: view.control.select(index)
     }
 
-    Component.onCompleted: control.notifyCreated()
+    // The control fetches the photos of the rows that show as soon as its records come.
+    function shareLayout() {
+        control.setViewLayout(density, Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1, height)
+    }
+    onHeightChanged: shareLayout()
+    onDensityChanged: shareLayout()
+
+    Component.onCompleted: {
+        shareLayout()
+        control.notifyCreated()
+    }
 }

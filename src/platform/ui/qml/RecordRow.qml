@@ -1,4 +1,5 @@
 import QtQuick
+import Cindervale.Ui
 
 // One row drawn from its row renderer's texts: icon, label, message line and decorator.
 Rectangle {
@@ -39,7 +40,7 @@ Rectangle {
         objectName: "rowIcon"
         // A box of both sizes is filled; a height alone keeps the picture's proportions.
         property int fillMode: row.iconWidth > 0 ? Image.Stretch : Image.PreserveAspectFit
-        property alias source: iconPicture.source
+        property url source: row.hasIcon ? row.icon : ""
         readonly property alias status: iconPicture.status
         readonly property alias paintedWidth: iconPicture.width
         readonly property alias paintedHeight: iconPicture.height
@@ -66,7 +67,9 @@ Rectangle {
             sourceSize.height: Math.max(1, Math.ceil(iconImage.height * iconImage.pixelRatio))
             readonly property real fit: implicitWidth > 0 && implicitHeight > 0
                                         ? Math.min(iconImage.width / implicitWidth, iconImage.height / implicitHeight) : 0
-            source: row.hasIcon ? row.icon : ""
+            // A photo from the site loads through RowPhotos (several at once, decoded off
+            // this thread); a crop loads as it is, at the cover size.
+            source: crop ? iconImage.source : RowPhotos.picture(iconImage.source)
             asynchronous: true
             smooth: true
             anchors.centerIn: parent

@@ -1,0 +1,270 @@
+#include "platform/ui/RowPhotos.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QThreadPool>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+
+namespace cvl::ui {
+
+struct PhotoLoad;
+
+// A photo fetched before a row asks for it.
+struct Ahead {
+    std::shared_ptr<PhotoLoad> load;
+    std::chrono::steady_clock::time_point since;
+};
+
+// The network side of a provider: an object on its thread, gone when the provider goes.
+struct RowPhotoFetcher {
+    QMutex mutex;
+    std::deque<Ahead> ahead;  // photos fetched before a row asked for them, oldest first
+    QObject* context = nullptr;          // on the network thread; null once the provider is gone
+    QNetworkAccessManager* manager = nullptr;  // made there on first use
+
+    // Runs `work(context)` on the network thread, unless the provider is gone.
+    template <typename F>
+    void post(F work) {
+        QMutexLocker lock(&mutex);
+        if (context) QMetaObject::invokeMethod(context, [work = std::move(work), context = context] { work(context); });
+    }
+};
+
+
+using Fetcher = RowPhotoFetcher;
+
+class RowPhotoResponse;
+
+// One photo's load, shared by its response (once there is one) and the work in flight for it.
+struct PhotoLoad {
+    std::shared_ptr<Fetcher> fetcher;
+    QUrl url;
+    QSize requested;
+    std::atomic<bool> cancelled{false};
+    QPointer<QNetworkReply> reply;  // on the network thread only
+    QMutex mutex;
+    RowPhotoResponse* response = nullptr;  // null until one takes the load, and once it is gone
+    bool done = false;
+    QImage image;
+    QString error;
+
+    void finish(const QImage& image, const QString& error);
+    // The response takes the load; it finishes soon after if the load is done.
+    void attach(RowPhotoResponse* response);
+};
+
+class RowPhotoResponse : public QQuickImageResponse {
+public:
+    explicit RowPhotoResponse(std::shared_ptr<PhotoLoad> load) : load_(std::move(load)) { load_->attach(this); }
+    ~RowPhotoResponse() override {
+        QMutexLocker lock(&load_->mutex);
+        load_->response = nullptr;
+    }
+    QQuickTextureFactory* textureFactory() const override {
+        QMutexLocker lock(&load_->mutex);
+        return QQuickTextureFactory::textureFactoryForImage(load_->image);
+    }
+    QString errorString() const override {
+        QMutexLocker lock(&load_->mutex);
+        return load_->error;
+    }
+    void cancel() override {
+        load_->cancelled = true;
+        load_->fetcher->post([load = load_](QObject*) {
+            if (load->reply) load->reply->abort();
+        });
+    }
+
+private:
+    std::shared_ptr<PhotoLoad> load_;
+};
+
+void PhotoLoad::finish(const QImage& result, const QString& failure) {
+    QMutexLocker lock(&mutex);
+    image = result;
+    error = failure;
+    done = true;
+    if (response) emit response->finished();  // queued to the image loading thread
+}
+
+void PhotoLoad::attach(RowPhotoResponse* taker) {
+    QMutexLocker lock(&mutex);
+    response = taker;
+    // Not from within requestImageResponse(): its caller connects to the signal after.
+    if (done) QMetaObject::invokeMethod(taker, &QQuickImageResponse::finished, Qt::QueuedConnection);
+}
+
+namespace {
+// The live providers, on the UI thread.
+QList<RowPhotoProvider*>& providers() {
+    static QList<RowPhotoProvider*> list;
+    return list;
+}
+}  // namespace
+
+static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlEngine* engine) {
+    load->fetcher->post([load, engine](QObject* context) {
+        Fetcher& fetcher = *load->fetcher;
+        if (!fetcher.manager) {
+            QQmlNetworkAccessManagerFactory* factory = engine->networkAccessManagerFactory();
+            fetcher.manager = factory ? factory->create(context) : new QNetworkAccessManager(context);
+        }
+        if (load->cancelled) return;
+        QNetworkReply* reply = fetcher.manager->get(QNetworkRequest(load->url));
+        load->reply = reply;
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (received > RowPhotoProvider::maximumBytes || total > RowPhotoProvider::maximumBytes) reply->abort();
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, load] {
+            reply->deleteLater();
+            if (reply->error() != QNetworkReply::NoError) {
+                load->finish({}, reply->errorString());
+                return;
+            }
+            QThreadPool::globalInstance()->start([load, bytes = reply->readAll()] {
+                if (load->cancelled) return;
+                const QImage image = RowPhotoProvider::decode(bytes, load->requested);
+                load->finish(image, image.isNull() ? QStringLiteral("Error decoding: %1").arg(load->url.toString())
+                                                   : QString());
+            });
+        });
+    });
+}
+
+
+RowPhotoProvider::RowPhotoProvider(QQmlEngine* engine)
+    : engine_(engine), context_(new QObject), fetcher_(std::make_shared<RowPhotoFetcher>()) {
+    thread_.setObjectName(QStringLiteral("row photos"));
+    context_->moveToThread(&thread_);
+    fetcher_->context = context_;
+    thread_.start();
+    providers().append(this);
+}
+
+RowPhotoProvider::~RowPhotoProvider() {
+    providers().removeAll(this);
+    {
+        QMutexLocker lock(&fetcher_->mutex);
+        fetcher_->context = nullptr;
+    }
+    context_->deleteLater();  // with its manager, when the thread finishes
+    thread_.quit();
+    thread_.wait();
+}
+
+QQuickImageResponse* RowPhotoProvider::requestImageResponse(const QString& imageId, const QSize& requestedSize) {
+    const QUrl url = RowPhotos::photoUrl(imageId);
+    std::shared_ptr<PhotoLoad> load;
+    {
+        QMutexLocker lock(&fetcher_->mutex);
+        auto& ahead = fetcher_->ahead;
+        const auto found = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+            return a.load->url == url && a.load->requested == requestedSize;
+        });
+        if (found != ahead.end()) {
+            load = std::static_pointer_cast<PhotoLoad>(found->load);
+            ahead.erase(found);
+        }
+    }
+    if (load) return new RowPhotoResponse(load);
+    load = start(url, requestedSize);
+    auto* response = new RowPhotoResponse(load);
+    return response;
+}
+
+std::shared_ptr<PhotoLoad> RowPhotoProvider::start(const QUrl& url, QSize size) {
+    auto load = std::make_shared<PhotoLoad>();
+    load->fetcher = fetcher_;
+    load->url = url;
+    load->requested = size;
+    fetch(load, engine_);
+    return load;
+}
+
+void RowPhotoProvider::fetchAhead(const QList<QUrl>& urls, QSize size) {
+    const auto now = std::chrono::steady_clock::now();
+    for (const QUrl& url : urls) {
+        if (url.isEmpty()) continue;
+        {
+            QMutexLocker lock(&fetcher_->mutex);
+            auto& ahead = fetcher_->ahead;
+            // Photos fetched ahead and not taken in time, or the oldest beyond the cap, go.
+            while (!ahead.empty() && (ahead.size() >= maximumAhead || now - ahead.front().since > maximumAheadAge)) {
+                ahead.front().load->cancelled = true;
+                ahead.pop_front();
+            }
+            if (std::any_of(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+                    return a.load->url == url && a.load->requested == size;
+                }))
+                continue;
+        }
+        std::shared_ptr<PhotoLoad> load = start(url, size);
+        QMutexLocker lock(&fetcher_->mutex);
+        fetcher_->ahead.push_back({load, now});
+    }
+}
+
+QImage RowPhotoProvider::decode(const QByteArray& bytes, QSize requested) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    qreal ratio = 0;
+    if (size.isValid() && !size.isEmpty()) {
+        if (requested.width() > 0 && requested.width() < size.width()) ratio = qreal(requested.width()) / size.width();
+        if (requested.height() > 0 && requested.height() < size.height()) {
+            const qreal byHeight = qreal(requested.height()) / size.height();
+            if (ratio == 0 || byHeight < ratio) ratio = byHeight;
+        }
+        if (ratio > 0)
+            reader.setScaledSize(QSize(qMax(1, qRound(size.width() * ratio)), qMax(1, qRound(size.height() * ratio))));
+    }
+    QImage image = reader.read();
+    if (!image.isNull() && ratio == 0 && !(size.isValid() && !size.isEmpty())) {
+        // No size before reading: bounded after.
+        const QSize bound(requested.width() > 0 ? requested.width() : image.width(),
+                          requested.height() > 0 ? requested.height() : image.height());
+        if (image.width() > bound.width() || image.height() > bound.height())
+            image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+void RowPhotos::fetchAhead(const QList<QUrl>& photos, QSize size) {
+    if (photos.isEmpty() || size.isEmpty()) return;
+    QList<QUrl> remote;
+    for (const QUrl& url : photos)
+        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) remote << url;
+    if (remote.isEmpty()) return;
+    for (RowPhotoProvider* provider : providers()) provider->fetchAhead(remote, size);
+}
+
+RowPhotos* RowPhotos::create(QQmlEngine* engine, QJSEngine*) {
+    if (!engine->imageProvider(QString::fromLatin1(RowPhotoProvider::id)))
+        engine->addImageProvider(QString::fromLatin1(RowPhotoProvider::id), new RowPhotoProvider(engine));
+    return new RowPhotos;
+}
+
+QUrl RowPhotos::picture(const QUrl& source) const {
+    const QString scheme = source.scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return source;
+    return QUrl(QStringLiteral("image://%1/").arg(QLatin1String(RowPhotoProvider::id)) +
+                QString::fromLatin1(QUrl::toPercentEncoding(source.toString(QUrl::FullyEncoded))));
+}
+
+QUrl RowPhotos::photoUrl(const QString& imageId) {
+    return QUrl::fromEncoded(QUrl::fromPercentEncoding(imageId.toLatin1()).toLatin1());
+}
+
+}  // namespace cvl::ui

@@ -1,0 +1,72 @@
+#pragma once
+// Row photos from the web site. A row's icon draws "image://rowphoto/<its URL>": the photo is
+// fetched on a thread of its own through the engine's network access manager factory, several
+// at once (Qt's own image loading keeps a handful in flight and decodes them one by one on its
+// one thread), and decoded on worker threads at most at the requested size.
+#include <QObject>
+#include <QQuickAsyncImageProvider>
+#include <QThread>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace cvl::ui {
+
+struct RowPhotoFetcher;
+struct PhotoLoad;
+
+class RowPhotoProvider : public QQuickAsyncImageProvider {
+public:
+    static constexpr const char* id = "rowphoto";
+    // The largest photo body read; a larger one is an error.
+    static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
+
+    explicit RowPhotoProvider(QQmlEngine* engine);
+    ~RowPhotoProvider() override;
+
+    QQuickImageResponse* requestImageResponse(const QString& imageId, const QSize& requestedSize) override;
+
+    // The image in these bytes, scaled down with its proportions kept to fit within `requested`
+    // (a side of 0 or less does not bound), never up: the size Qt's own loading gives.
+    static QImage decode(const QByteArray& bytes, QSize requested);
+
+    // Starts fetching and decoding these photos at this size, for rows about to ask for them.
+    // Those not asked for within maximumAheadAge, or beyond the last maximumAhead, are dropped.
+    void fetchAhead(const QList<QUrl>& urls, QSize size);
+    static constexpr std::size_t maximumAhead = 64;
+    static constexpr std::chrono::seconds maximumAheadAge{30};
+
+private:
+    std::shared_ptr<PhotoLoad> start(const QUrl& url, QSize size);
+
+    QQmlEngine* engine_;
+    QThread thread_;   // the network thread
+    QObject* context_;  // lives on it, with its network access manager
+    std::shared_ptr<RowPhotoFetcher> fetcher_;
+};
+
+// For QML: the image URL that a row's icon loads for its source.
+class RowPhotos : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    // Made once per engine, which gets the provider with it.
+    static RowPhotos* create(QQmlEngine* engine, QJSEngine*);
+
+    // An http(s) URL through the provider; any other (a resource, a file, none) as it is.
+    Q_INVOKABLE QUrl picture(const QUrl& source) const;
+    // Every engine's provider fetches these http(s) photos ahead, decoded at `size`.
+    static void fetchAhead(const QList<QUrl>& photos, QSize size);
+    // The photo URL an image URL from picture() loads.
+    static QUrl photoUrl(const QString& imageId);
+
+private:
+    RowPhotos() = default;  // made by create() only
+};
+
+}  // namespace cvl::ui
