@@ -93,10 +93,11 @@ cvl::RecordPtr ListControl::recordAt(int row) const {
 
 void ListControl::setViewLayout(qreal density, qreal pixelRatio, qreal height) {
     const RowRenderer& renderer = *renderer_;
-    // As RecordRow sizes its icon box and asks for its picture.
+    // As RecordRow sizes its icon box and its source size, which Qt multiplies by the device
+    // pixel ratio when it asks the photo provider.
     const qreal iconHeight = renderer.iconHeight * density;
     const qreal boxWidth = renderer.iconWidth > 0 ? renderer.iconWidth * density : iconHeight * 2;
-    const QSize size(qMax(1, qCeil(boxWidth * pixelRatio)), qMax(1, qCeil(iconHeight * pixelRatio)));
+    const QSize size = QSize(qMax(1, qCeil(boxWidth)), qMax(1, qCeil(iconHeight))) * pixelRatio;
     // A row is at least 56 high; one more row may show in part.
     const qreal rowHeight = qMax(qreal(1), std::round(56 * density));
     const int rows = height > 0 ? qCeil(height / rowHeight) + 1 : 0;

@@ -256,7 +256,7 @@ RowPhotos* RowPhotos::create(QQmlEngine* engine, QJSEngine*) {
     return new RowPhotos;
 }
 
-QUrl RowPhotos::picture(const QUrl& source) const {
+QUrl RowPhotos::pictureUrl(const QUrl& source) {
     const QString scheme = source.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return source;
     return QUrl(QStringLiteral("image://%1/").arg(QLatin1String(RowPhotoProvider::id)) +

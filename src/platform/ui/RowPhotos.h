@@ -59,7 +59,8 @@ public:
     static RowPhotos* create(QQmlEngine* engine, QJSEngine*);
 
     // An http(s) URL through the provider; any other (a resource, a file, none) as it is.
-    Q_INVOKABLE QUrl picture(const QUrl& source) const;
+    Q_INVOKABLE QUrl picture(const QUrl& source) const { return pictureUrl(source); }
+    static QUrl pictureUrl(const QUrl& source);
     // Every engine's provider fetches these http(s) photos ahead, decoded at `size`.
     static void fetchAhead(const QList<QUrl>& photos, QSize size);
     // The photo URL an image URL from picture() loads.

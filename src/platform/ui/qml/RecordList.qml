@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Cindervale.Ui
 
 // A list control's view: one RecordRow per record of the control's rows model. It tells the
 // control when it has been created and hands row taps to it as selections.
@@ -21,7 +22,9 @@ ListView {
         onClicked: view.control.select(index)
     }
 
-    // The control fetches the photos of the rows that show as soon as its records come.
+    // The control fetches the photos of the rows that show as soon as its records come, through
+    // the engine's photo provider, made with the list.
+    readonly property QtObject photos: RowPhotos
     function shareLayout() {
         control.setViewLayout(density, Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1, height)
     }

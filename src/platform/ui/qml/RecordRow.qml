@@ -63,8 +63,11 @@ Rectangle {
             // Loaded at the cover size for a crop (that option loads so); else, with no
             // option, scaled down to fit within the largest box.
             fillMode: crop ? Image.PreserveAspectCrop : Image.Stretch
-            sourceSize.width: Math.max(1, Math.ceil(iconImage.boxWidth * iconImage.pixelRatio))
-            sourceSize.height: Math.max(1, Math.ceil(iconImage.height * iconImage.pixelRatio))
+            // Qt asks the provider for the source size times the device pixel ratio itself.
+            readonly property bool viaProvider: source.toString().startsWith("image:")
+            readonly property real decodeRatio: viaProvider ? 1 : iconImage.pixelRatio
+            sourceSize.width: Math.max(1, Math.ceil(iconImage.boxWidth * decodeRatio))
+            sourceSize.height: Math.max(1, Math.ceil(iconImage.height * decodeRatio))
             readonly property real fit: implicitWidth > 0 && implicitHeight > 0
                                         ? Math.min(iconImage.width / implicitWidth, iconImage.height / implicitHeight) : 0
             // A photo from the site loads through RowPhotos (several at once, decoded off
