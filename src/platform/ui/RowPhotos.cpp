@@ -112,11 +112,10 @@ QList<RowPhotoProvider*>& providers() {
 }
 }  // namespace
 
-static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlEngine* engine) {
-    load->fetcher->post([load, engine](QObject* context) {
+static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlNetworkAccessManagerFactory* factory) {
+    load->fetcher->post([load, factory](QObject* context) {
         Fetcher& fetcher = *load->fetcher;
         if (!fetcher.manager) {
-            QQmlNetworkAccessManagerFactory* factory = engine->networkAccessManagerFactory();
             fetcher.manager = factory ? factory->create(context) : new QNetworkAccessManager(context);
         }
         if (load->cancelled) return;
@@ -143,7 +142,7 @@ static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlEngine* engine) {
 
 
 RowPhotoProvider::RowPhotoProvider(QQmlEngine* engine)
-    : engine_(engine), context_(new QObject), fetcher_(std::make_shared<RowPhotoFetcher>()) {
+    : factory_(engine->networkAccessManagerFactory()), context_(new QObject), fetcher_(std::make_shared<RowPhotoFetcher>()) {
     thread_.setObjectName(QStringLiteral("row photos"));
     context_->moveToThread(&thread_);
     fetcher_->context = context_;
@@ -187,7 +186,7 @@ std::shared_ptr<PhotoLoad> RowPhotoProvider::start(const QUrl& url, QSize size) 
     load->fetcher = fetcher_;
     load->url = url;
     load->requested = size;
-    fetch(load, engine_);
+    fetch(load, factory_);
     return load;
 }
 

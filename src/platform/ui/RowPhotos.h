@@ -12,6 +12,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QQmlNetworkAccessManagerFactory;
 class QJSEngine;
 
 namespace cvl::ui {
@@ -25,6 +26,7 @@ public:
     // The largest photo body read; a larger one is an error.
     static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
 
+    // Fetches through the engine's network access manager factory as it is now (if any).
     explicit RowPhotoProvider(QQmlEngine* engine);
     ~RowPhotoProvider() override;
 
@@ -43,7 +45,7 @@ public:
 private:
     std::shared_ptr<PhotoLoad> start(const QUrl& url, QSize size);
 
-    QQmlEngine* engine_;
+    QQmlNetworkAccessManagerFactory* factory_;
     QThread thread_;   // the network thread
     QObject* context_;  // lives on it, with its network access manager
     std::shared_ptr<RowPhotoFetcher> fetcher_;
