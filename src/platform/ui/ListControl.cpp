@@ -29,6 +29,7 @@ QVariant RecordListModel::data(const QModelIndex& index, int role) const {
     case MessageStyleRole: return QString::fromStdString(renderer_.messageStyleName);
     case RowColorRole: return renderer_.rowColor(index.row());
     case IconWidthRole: return renderer_.iconWidth;
+    case IconPictureRole: return RowPhotos::pictureUrl(renderer_.icon(record));
     default: return {};
     }
 }
@@ -38,7 +39,8 @@ QHash<int, QByteArray> RecordListModel::roleNames() const {
             {HasMessageRole, "hasMessage"}, {IconRole, "icon"},
             {HasIconRole, "hasIcon"},       {IconHeightRole, "iconHeight"},
             {DecoratorRole, "decorator"},   {MessageStyleRole, "messageStyle"},
-            {RowColorRole, "rowColor"},         {IconWidthRole, "iconWidth"}};
+            {RowColorRole, "rowColor"},         {IconWidthRole, "iconWidth"},
+            {IconPictureRole, "iconPicture"}};
 }
 
 void RecordListModel::setRecords(std::vector<cvl::RecordPtr> records) {

@@ -28,6 +28,7 @@ public:
         MessageStyleRole,
         RowColorRole,
         IconWidthRole,
+        IconPictureRole,  // the image URL the icon loads: RowPhotos::pictureUrl of the icon
     };
 
     explicit RecordListModel(const RowRenderer& renderer, QObject* parent = nullptr);

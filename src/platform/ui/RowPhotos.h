@@ -51,21 +51,20 @@ private:
     std::shared_ptr<RowPhotoFetcher> fetcher_;
 };
 
-// For QML: the image URL that a row's icon loads for its source.
+// The image URLs that rows' icons load. Made for QML once per engine (a list makes it), which
+// gets the provider with it.
 class RowPhotos : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 public:
-    // Made once per engine, which gets the provider with it.
     static RowPhotos* create(QQmlEngine* engine, QJSEngine*);
 
     // An http(s) URL through the provider; any other (a resource, a file, none) as it is.
-    Q_INVOKABLE QUrl picture(const QUrl& source) const { return pictureUrl(source); }
     static QUrl pictureUrl(const QUrl& source);
     // Every engine's provider fetches these http(s) photos ahead, decoded at `size`.
     static void fetchAhead(const QList<QUrl>& photos, QSize size);
-    // The photo URL an image URL from picture() loads.
+    // The photo URL an image URL from pictureUrl() loads, from the id Qt gives the provider.
     static QUrl photoUrl(const QString& imageId);
 
 private:

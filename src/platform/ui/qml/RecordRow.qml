@@ -1,5 +1,4 @@
 import QtQuick
-import Cindervale.Ui
 
 // One row drawn from its row renderer's texts: icon, label, message line and decorator.
 Rectangle {
@@ -9,6 +8,7 @@ Rectangle {
     required property string message
     required property bool hasMessage
     required property url icon
+    required property url iconPicture
     required property bool hasIcon
     required property int iconHeight
     required property int iconWidth
@@ -40,7 +40,7 @@ Rectangle {
         objectName: "rowIcon"
         // A box of both sizes is filled; a height alone keeps the picture's proportions.
         property int fillMode: row.iconWidth > 0 ? Image.Stretch : Image.PreserveAspectFit
-        property url source: row.hasIcon ? row.icon : ""
+        readonly property url source: row.hasIcon ? row.icon : ""
         readonly property alias status: iconPicture.status
         readonly property alias paintedWidth: iconPicture.width
         readonly property alias paintedHeight: iconPicture.height
@@ -72,7 +72,7 @@ Rectangle {
                                         ? Math.min(iconImage.width / implicitWidth, iconImage.height / implicitHeight) : 0
             // A photo from the site loads through RowPhotos (several at once, decoded off
             // this thread); a crop loads as it is, at the cover size.
-            source: crop ? iconImage.source : RowPhotos.picture(iconImage.source)
+            source: crop ? iconImage.source : row.hasIcon ? row.iconPicture : ""
             asynchronous: true
             smooth: true
             anchors.centerIn: parent
