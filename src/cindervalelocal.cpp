@@ -1,5 +1,6 @@
 #include "cindervalelocal.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
@@ -7,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QThreadPool>
 
 #include "platform/remoting/QtTransport.h"
 #include "platform/ui/ActionBar.h"
@@ -17,6 +19,18 @@
 
 using namespace cvl::ui;
 
+namespace {
+
+// Reading the system's font set-up (fontconfig's configuration and caches) is the largest single
+// piece of the first text's layout. The font database is guarded by its own lock, so a pool
+// thread can fill it while the window, the engine and the layouts are made; the first text then
+// finds it ready, or waits for it under that lock.
+void prepareFontsAhead() {
+    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+}
+
+}  // namespace
+
 cindervalelocal::cindervalelocal(QObject* parent)
     : QObject(parent),
       firstView_(QStringLiteral("cindervalelocalHomeView")),
@@ -24,6 +38,7 @@ cindervalelocal::cindervalelocal(QObject* parent)
       runtimeDpi_(runtimeDpiBucket(logicalPixelDpi(QGuiApplication::primaryScreen()))),
       network_(std::make_unique<QNetworkAccessManager>()),
       navigator_(std::make_unique<ScreenNavigator>()) {
+    prepareFontsAhead();
     // The services' gateway calls go over HTTP; a transport put in place before the
     // application (by a test) is kept.
     if (!cvl::Transport::defaultTransport()) {
