@@ -9,12 +9,15 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QThreadPool>
+#include <cmath>
 
 #include "platform/remoting/QtTransport.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Density.h"
+#include "platform/ui/PreparedPictures.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
+#include "views/cindervalelocalHomeView.h"
 #include "views/screens.h"
 
 using namespace cvl::ui;
@@ -29,6 +32,9 @@ void prepareFontsAhead() {
     QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
 }
 
+const char* const homeButtonPicture = "qrc:/src/assets/btn_home.png";
+const char* const backButtonPicture = "qrc:/src/assets/btn_back.png";
+
 }  // namespace
 
 cindervalelocal::cindervalelocal(QObject* parent)
@@ -36,9 +42,11 @@ cindervalelocal::cindervalelocal(QObject* parent)
       firstView_(QStringLiteral("cindervalelocalHomeView")),
       splash_{1000, QStringLiteral("letterbox"), QUrl()},
       runtimeDpi_(runtimeDpiBucket(logicalPixelDpi(QGuiApplication::primaryScreen()))),
+      pictures_(std::make_shared<PreparedPictures>()),
       network_(std::make_unique<QNetworkAccessManager>()),
       navigator_(std::make_unique<ScreenNavigator>()) {
     prepareFontsAhead();
+    preparePictures();
     // The services' gateway calls go over HTTP; a transport put in place before the
     // application (by a test) is kept.
     if (!cvl::Transport::defaultTransport()) {
@@ -49,8 +57,8 @@ cindervalelocal::cindervalelocal(QObject* parent)
 
     // The action bar's buttons belong to the application and serve every screen.
     ActionBar* bar = navigator_->actionBar();
-    homeButton_ = new ActionBarButton(QStringLiteral("homeButton"), QUrl(QStringLiteral("qrc:/src/assets/btn_home.png")), bar);
-    backButton_ = new ActionBarButton(QStringLiteral("backButton"), QUrl(QStringLiteral("qrc:/src/assets/btn_back.png")), bar);
+    homeButton_ = new ActionBarButton(QStringLiteral("homeButton"), QUrl(QString::fromLatin1(homeButtonPicture)), bar);
+    backButton_ = new ActionBarButton(QStringLiteral("backButton"), QUrl(QString::fromLatin1(backButtonPicture)), bar);
     bar->setNavigationContent({homeButton_});
     bar->setActionContent({backButton_});
     ScreenNavigator* nav = navigator_.get();
@@ -59,6 +67,22 @@ cindervalelocal::cindervalelocal(QObject* parent)
 
     stage_ = std::make_unique<Stage>(nav);
     stage_->setDensityScale(densityScale());
+    stage_->usePreparedPictures(pictures_);
+}
+
+// The first screen's pictures at the sizes its layouts ask for (ActionBar.qml and
+// homeButtons.qml: their source sizes at this density, times the screen's pixel ratio). A
+// picture asked for at another size is decoded then, as usual.
+void cindervalelocal::preparePictures() {
+    const double density = densityScale();
+    const double ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    const auto pixels = [ratio](int side) { return QSize(side, side) * ratio; };
+    const int barIcon = 2 * int(std::lround(32 * density));
+    pictures_->prepare(QUrl(QString::fromLatin1(homeButtonPicture)), pixels(barIcon));
+    pictures_->prepare(QUrl(QString::fromLatin1(backButtonPicture)), pixels(barIcon));
+    const bool small = density <= 1;
+    for (const auto& b : cindervalelocalHomeView::homeButtonTable)
+        pictures_->prepare(QUrl(QString::fromUtf8(small ? b.smallIcon : b.icon)), pixels(small ? 96 : 192));
 }
 
 cindervalelocal::~cindervalelocal() {

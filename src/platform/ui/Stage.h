@@ -18,6 +18,7 @@ class QQuickWindow;
 namespace cvl::ui {
 
 class ActionBar;
+class PreparedPictures;
 
 class Stage : public QObject {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     // properties the screens' layouts use) and before the first screen is pushed.
     bool load();
     void show(bool fullScreen);
+    // The stage's layouts take these pictures, decoded ahead, instead of decoding them again.
+    void usePreparedPictures(std::shared_ptr<PreparedPictures> pictures);
 
     int stageWidth() const;
     int stageHeight() const;
@@ -68,6 +71,7 @@ private:
 
     QPointer<ScreenNavigator> navigator_;
     std::unique_ptr<QQuickView> view_;
+    std::shared_ptr<PreparedPictures> pictures_;
     QColor backgroundColor_{Qt::white};
     double densityScale_ = 1.0;
 };

@@ -1,0 +1,58 @@
+#pragma once
+// Pictures of the first screen decoded ahead, on pool threads, while the window, the engine and
+// the layouts are made. Once installed on an engine, an Image whose source is a prepared
+// picture gets the decoded image through an image provider instead of decoding the file on the
+// UI thread; its `source` stays as written and what it draws is the same. A prepared image is
+// handed out once; a later load, or one at another size, decodes the file as usual.
+#include <QImage>
+#include <QMutex>
+#include <QSize>
+#include <QUrl>
+#include <future>
+#include <memory>
+#include <vector>
+
+class QQmlEngine;
+
+namespace cvl::ui {
+
+class PreparedPictures {
+public:
+    PreparedPictures();
+    ~PreparedPictures();
+
+    // Starts decoding the picture at `url` (qrc: or file:) for a load at `size`, the Image's
+    // source size times the window's pixel ratio.
+    void prepare(const QUrl& url, QSize size);
+    // Routes the engine's loads of the prepared pictures here. Call uninstall before the engine
+    // goes, or let the engine go first.
+    void install(QQmlEngine* engine);
+    void uninstall(QQmlEngine* engine);
+
+    // Decodes a picture file the way an Image loads it from its source at `requested` size
+    // (fill mode PreserveAspectFit): scaled to fit when the sizes differ. `original` is set to
+    // the file's own size.
+    static QImage decode(const QString& path, QSize requested, QSize* original = nullptr);
+
+private:
+    struct Decoded {
+        QImage image;
+        QSize original;
+    };
+    struct Entry {
+        QUrl url;
+        QString path;
+        QSize size;
+        std::shared_future<Decoded> decoded;
+    };
+    class Provider;
+    class Interceptor;
+    struct State {
+        QMutex mutex;
+        std::vector<Entry> entries;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::unique_ptr<Interceptor> interceptor_;
+};
+
+}  // namespace cvl::ui
