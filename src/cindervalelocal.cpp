@@ -1,6 +1,7 @@
 #include "cindervalelocal.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
@@ -27,9 +28,14 @@ namespace {
 // Reading the system's font set-up (fontconfig's configuration and caches) is the largest single
 // piece of the first text's layout. The font database is guarded by its own lock, so a pool
 // thread can fill it while the window, the engine and the layouts are made; the first text then
-// finds it ready, or waits for it under that lock.
+// finds it ready, or waits for it under that lock. Measuring a Latin text there also fills the
+// database's shared list of fallback fonts for the application font (the font engines
+// themselves are per thread and are made where the text is laid out).
 void prepareFontsAhead() {
-    QThreadPool::globalInstance()->start([] { (void)QFontDatabase::families(); });
+    QThreadPool::globalInstance()->start([] {
+        (void)QFontDatabase::families();
+        (void)QFontMetricsF(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Cindervale Lake"));
+    });
 }
 
 const char* const homeButtonPicture = "qrc:/src/assets/btn_home.png";
@@ -78,11 +84,14 @@ void cindervalelocal::preparePictures() {
     const double ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
     const auto pixels = [ratio](int side) { return QSize(side, side) * ratio; };
     const int barIcon = 2 * int(std::lround(32 * density));
-    pictures_->prepare(QUrl(QString::fromLatin1(homeButtonPicture)), pixels(barIcon));
-    pictures_->prepare(QUrl(QString::fromLatin1(backButtonPicture)), pixels(barIcon));
+    std::vector<PreparedPictures::Picture> pictures{
+        {QUrl(QString::fromLatin1(homeButtonPicture)), pixels(barIcon)},
+        {QUrl(QString::fromLatin1(backButtonPicture)), pixels(barIcon)},
+    };
     const bool small = density <= 1;
     for (const auto& b : cindervalelocalHomeView::homeButtonTable)
-        pictures_->prepare(QUrl(QString::fromUtf8(small ? b.smallIcon : b.icon)), pixels(small ? 96 : 192));
+        pictures.push_back({QUrl(QString::fromUtf8(small ? b.smallIcon : b.icon)), pixels(small ? 96 : 192)});
+    pictures_->prepare(pictures);
 }
 
 cindervalelocal::~cindervalelocal() {

@@ -100,18 +100,29 @@ private:
 PreparedPictures::PreparedPictures() = default;
 PreparedPictures::~PreparedPictures() = default;
 
-void PreparedPictures::prepare(const QUrl& url, QSize size) {
-    const QString path = QQmlFile::urlToLocalFileOrQrc(url);
-    if (path.isEmpty()) return;
-    auto promise = std::make_shared<std::promise<Decoded>>();
+void PreparedPictures::prepare(const std::vector<Picture>& pictures) {
+    struct Job {
+        QString path;
+        QSize size;
+        std::promise<Decoded> result;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
     {
         QMutexLocker lock(&state_->mutex);
-        state_->entries.push_back({url, path, size, promise->get_future().share()});
+        for (const Picture& p : pictures) {
+            const QString path = QQmlFile::urlToLocalFileOrQrc(p.url);
+            if (path.isEmpty()) continue;
+            Job& job = jobs->emplace_back(Job{path, p.size, {}});
+            state_->entries.push_back({p.url, path, p.size, job.result.get_future().share()});
+        }
     }
-    QThreadPool::globalInstance()->start([promise, path, size] {
-        Decoded d;
-        d.image = decode(path, size, &d.original);
-        promise->set_value(std::move(d));
+    if (jobs->empty()) return;
+    QThreadPool::globalInstance()->start([jobs] {
+        for (Job& job : *jobs) {
+            Decoded d;
+            d.image = decode(job.path, job.size, &d.original);
+            job.result.set_value(std::move(d));
+        }
     });
 }
 

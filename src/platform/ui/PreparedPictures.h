@@ -21,9 +21,13 @@ public:
     PreparedPictures();
     ~PreparedPictures();
 
-    // Starts decoding the picture at `url` (qrc: or file:) for a load at `size`, the Image's
-    // source size times the window's pixel ratio.
-    void prepare(const QUrl& url, QSize size);
+    struct Picture {
+        QUrl url;    // qrc: or file:
+        QSize size;  // the size it is loaded at: the Image's source size times the pixel ratio
+    };
+    // Starts decoding the pictures, in turn on one pool thread (a thread each costs more to
+    // start than these small pictures take to decode).
+    void prepare(const std::vector<Picture>& pictures);
     // Routes the engine's loads of the prepared pictures here. Call uninstall before the engine
     // goes, or let the engine go first.
     void install(QQmlEngine* engine);

@@ -63,7 +63,7 @@ TEST(PreparedPictures, DrawWhatTheFileDraws) {
         const QUrl url(QString::fromLatin1(c.url));
         PictureWindow plain(url, c.side, nullptr);
         PreparedPictures pictures;
-        pictures.prepare(url, QSize(c.prepared, c.prepared));
+        pictures.prepare({{url, QSize(c.prepared, c.prepared)}});
         PictureWindow prepared(url, c.side, &pictures);
         ASSERT_NE(prepared.image, nullptr);
         EXPECT_EQ(prepared.image->property("status").toInt(), 1);  // Image.Ready
@@ -86,7 +86,7 @@ TEST(PreparedPictures, HandedOutOnceThenTheFileIsRead) {
     writePicture(Qt::red);
     const QUrl url = QUrl::fromLocalFile(path);
     auto pictures = std::make_unique<PreparedPictures>();
-    pictures->prepare(url, QSize(32, 32));
+    pictures->prepare({{url, QSize(32, 32)}});
     QThreadPool::globalInstance()->waitForDone();
     writePicture(Qt::blue);  // changed after it was decoded
 
