@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QThreadPool>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/remoting/QtTransport.h"
 #include "platform/ui/ActionBar.h"
@@ -38,6 +40,7 @@ void prepareFontsAhead() {
     });
 }
 
+const char* const styleSheetLayout = "qrc:/Cindervale/Views/cindervalelocalStyle.qml";
 const char* const homeButtonPicture = "qrc:/src/assets/btn_home.png";
 const char* const backButtonPicture = "qrc:/src/assets/btn_back.png";
 
@@ -112,13 +115,35 @@ bool cindervalelocal::isMobilePlatform() {
 QQuickWindow* cindervalelocal::window() const { return stage_->window(); }
 
 void cindervalelocal::applyStyleSheet() {
-    QQmlComponent component(stage_->engine(), QUrl(QStringLiteral("qrc:/Cindervale/Views/cindervalelocalStyle.qml")));
+    QQmlComponent component(stage_->engine(), QUrl(QString::fromLatin1(styleSheetLayout)));
     styleSheet_.reset(component.create());
     if (!styleSheet_) qWarning().noquote() << component.errorString();
     stage_->engine()->rootContext()->setContextProperty(QStringLiteral("appStyle"), styleSheet_.get());
 }
 
+// The first screen's fonts: the action bar's title (ActionBar.qml) and the home buttons' captions
+// (homeButtons.qml), bold at 21 and 18 pixels at this density. Font engines belong to the thread
+// that makes them, so this runs here; the layouts' texts then find them made.
+void cindervalelocal::prepareFirstScreenFonts() const {
+    QFont font = QGuiApplication::font();
+    font.setBold(true);
+    for (const int pixels : {21, 18}) {
+        font.setPixelSize(int(std::lround(pixels * densityScale())));
+        (void)QFontMetricsF(font).horizontalAdvance(QStringLiteral("Cindervale Lake"));
+    }
+}
+
 void cindervalelocal::start() {
+    // The engine's loader thread compiles the first screen's layouts while this thread makes
+    // their fonts; the loads below then take the compiled layouts.
+    std::vector<std::unique_ptr<QQmlComponent>> ahead;
+    for (const QUrl& url : {QUrl(QString::fromLatin1(styleSheetLayout)), Stage::layoutUrl(),
+                            Screen::defaultLayoutUrl(firstView_)}) {
+        ahead.push_back(std::make_unique<QQmlComponent>(stage_->engine()));
+        ahead.back()->loadUrl(url, QQmlComponent::Asynchronous);
+    }
+    prepareFirstScreenFonts();
+
     // The splash settings name no picture: nothing is drawn and start-up is not held up.
     stage_->setBackgroundColor(backgroundColor());
     applyStyleSheet();

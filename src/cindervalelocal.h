@@ -55,6 +55,7 @@ public:
 private:
     void applyStyleSheet();
     void preparePictures();
+    void prepareFirstScreenFonts() const;
 
     QString firstView_;
     SplashSettings splash_;

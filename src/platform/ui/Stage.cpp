@@ -41,7 +41,7 @@ void Stage::usePreparedPictures(std::shared_ptr<PreparedPictures> pictures) {
 
 bool Stage::load() {
     view_->setInitialProperties({{QStringLiteral("stage"), QVariant::fromValue<QObject*>(this)}});
-    view_->setSource(QUrl(QStringLiteral("qrc:/Cindervale/Ui/Stage.qml")));
+    view_->setSource(layoutUrl());
     if (view_->status() != QQuickView::Ready) {
         for (const auto& e : view_->errors()) qWarning().noquote() << e.toString();
         return false;
@@ -49,6 +49,8 @@ bool Stage::load() {
     if (navigator_) navigator_->showLiveContent();
     return true;
 }
+
+QUrl Stage::layoutUrl() { return QUrl(QStringLiteral("qrc:/Cindervale/Ui/Stage.qml")); }
 
 void Stage::show(bool fullScreen) {
     if (fullScreen)

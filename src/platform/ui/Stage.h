@@ -40,6 +40,7 @@ public:
     // Loads the stage's own layout. Call once, after the engine is set up (context
     // properties the screens' layouts use) and before the first screen is pushed.
     bool load();
+    static QUrl layoutUrl();  // the stage's own layout
     void show(bool fullScreen);
     // The stage's layouts take these pictures, decoded ahead, instead of decoding them again.
     void usePreparedPictures(std::shared_ptr<PreparedPictures> pictures);
