@@ -63,10 +63,9 @@ public:
             if (!ok || index < 0 || index >= qsizetype(state_->entries.size())) return {};
             Entry& e = state_->entries[size_t(index)];
             path = e.path;
-            if (e.decoded.valid() && requestedSize == e.size) {
-                ready = std::move(e.decoded);
-                e.decoded = {};
-            }
+            if (e.decoded.valid() && requestedSize == e.size) ready = e.decoded;
+            e.decoded = {};  // from now on its loads go to the file
+            e.used = true;
         }
         if (ready.valid()) {
             const Decoded& d = ready.get();
@@ -88,7 +87,7 @@ public:
         if (type != UrlString) return url;
         QMutexLocker lock(&state_->mutex);
         for (size_t i = 0; i < state_->entries.size(); ++i)
-            if (state_->entries[i].url == url)
+            if (!state_->entries[i].used && state_->entries[i].url == url)
                 return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(providerId)).arg(i));
         return url;
     }

@@ -1,9 +1,10 @@
 #pragma once
-// Pictures of the first screen decoded ahead, on pool threads, while the window, the engine and
+// Pictures of the first screen decoded ahead, on a pool thread, while the window, the engine and
 // the layouts are made. Once installed on an engine, an Image whose source is a prepared
 // picture gets the decoded image through an image provider instead of decoding the file on the
-// UI thread; its `source` stays as written and what it draws is the same. A prepared image is
-// handed out once; a later load, or one at another size, decodes the file as usual.
+// UI thread; its `source` stays as written and what it draws is the same. Only the first load of
+// each prepared picture comes here (at another size than prepared, it decodes the file as the
+// Image would); later loads are the Image's own.
 #include <QImage>
 #include <QMutex>
 #include <QSize>
@@ -48,6 +49,7 @@ private:
         QString path;
         QSize size;
         std::shared_future<Decoded> decoded;
+        bool used = false;  // loaded once: later loads are the Image's own
     };
     class Provider;
     class Interceptor;
