@@ -14,6 +14,7 @@ class Transport;
 }
 namespace cvl::ui {
 class ActionBarButton;
+class PreparedPictures;
 class ScreenNavigator;
 class Stage;
 }  // namespace cvl::ui
@@ -53,10 +54,13 @@ public:
 
 private:
     void applyStyleSheet();
+    void preparePictures();
+    void prepareFirstScreenFonts() const;
 
     QString firstView_;
     SplashSettings splash_;
     int runtimeDpi_;
+    std::shared_ptr<cvl::ui::PreparedPictures> pictures_;
     std::unique_ptr<QNetworkAccessManager> network_;
     std::shared_ptr<cvl::Transport> transport_;  // the one installed here, if any
     std::unique_ptr<cvl::ui::ScreenNavigator> navigator_;

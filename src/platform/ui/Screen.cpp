@@ -31,7 +31,11 @@ void Screen::setBackgroundColor(const QColor& color) {
     emit backgroundColorChanged();
 }
 
-QUrl Screen::layoutUrl() const { return QUrl(QStringLiteral("qrc:/Cindervale/Views/%1.qml").arg(viewName_)); }
+QUrl Screen::layoutUrl() const { return defaultLayoutUrl(viewName_); }
+
+QUrl Screen::defaultLayoutUrl(const QString& viewName) {
+    return QUrl(QStringLiteral("qrc:/Cindervale/Views/%1.qml").arg(viewName));
+}
 
 void Screen::contentCreated(QQuickItem* content) {
     content_ = content;

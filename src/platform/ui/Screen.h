@@ -56,6 +56,8 @@ public:
 
     // The QML layout: qrc:/Cindervale/Views/<view name>.qml. An empty URL means no layout.
     virtual QUrl layoutUrl() const;
+    // The layout a screen of that name has unless its class names another one.
+    static QUrl defaultLayoutUrl(const QString& viewName);
     // The layout's root item while the screen shows; null before and after.
     QQuickItem* content() const { return content_; }
 

@@ -18,6 +18,7 @@ class QQuickWindow;
 namespace cvl::ui {
 
 class ActionBar;
+class PreparedPictures;
 
 class Stage : public QObject {
     Q_OBJECT
@@ -39,7 +40,10 @@ public:
     // Loads the stage's own layout. Call once, after the engine is set up (context
     // properties the screens' layouts use) and before the first screen is pushed.
     bool load();
+    static QUrl layoutUrl();  // the stage's own layout
     void show(bool fullScreen);
+    // The stage's layouts take these pictures, decoded ahead, instead of decoding them again.
+    void usePreparedPictures(std::shared_ptr<PreparedPictures> pictures);
 
     int stageWidth() const;
     int stageHeight() const;
@@ -68,6 +72,7 @@ private:
 
     QPointer<ScreenNavigator> navigator_;
     std::unique_ptr<QQuickView> view_;
+    std::shared_ptr<PreparedPictures> pictures_;
     QColor backgroundColor_{Qt::white};
     double densityScale_ = 1.0;
 };
