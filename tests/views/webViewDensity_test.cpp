@@ -46,7 +46,7 @@ TEST_P(WebViewDensity, TheWebsitePageStartsBelowTheActionBarAtEveryDensity) {
 
     // A layout pass (the device turns) places it again from the new size, at the same density.
     stage->window()->resize(800, 480);
-    QTest::qWaitFor([&] { return web->viewPort().width() == 800; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return web->viewPort().width() == 800; }));
     EXPECT_EQ(web->viewPort(), QRect(0, scaled(75), 800, 480));
     EXPECT_GE(windowRect(web->item()).top(), actionBar().bottom());
 }

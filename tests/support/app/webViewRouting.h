@@ -20,7 +20,7 @@ namespace cvl::test {
 class WebViewRouting : public QWebEngineUrlRequestInterceptor {
 public:
     explicit WebViewRouting(QUrl origin) : origin_(std::move(origin)) {
-        for (const QString host : {QString::fromLatin1(settings::siteHost), QString::fromLatin1(settings::mapHost),
+        for (const QString& host : {QString::fromLatin1(settings::siteHost), QString::fromLatin1(settings::mapHost),
                                    QString::fromLatin1(settings::devHost) + ":8888"})
             hosts_.insert(host);
         profile()->setUrlRequestInterceptor(this);
