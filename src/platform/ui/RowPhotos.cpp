@@ -40,14 +40,11 @@ struct RowPhotoFetcher {
     }
 };
 
-
-using Fetcher = RowPhotoFetcher;
-
 class RowPhotoResponse;
 
 // One photo's load, shared by its response (once there is one) and the work in flight for it.
 struct PhotoLoad {
-    std::shared_ptr<Fetcher> fetcher;
+    std::shared_ptr<RowPhotoFetcher> fetcher;
     QUrl url;
     QSize requested;
     std::atomic<bool> cancelled{false};
@@ -114,7 +111,7 @@ QList<RowPhotoProvider*>& providers() {
 
 static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlNetworkAccessManagerFactory* factory) {
     load->fetcher->post([load, factory](QObject* context) {
-        Fetcher& fetcher = *load->fetcher;
+        RowPhotoFetcher& fetcher = *load->fetcher;
         if (!fetcher.manager) {
             fetcher.manager = factory ? factory->create(context) : new QNetworkAccessManager(context);
         }
@@ -139,7 +136,6 @@ static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlNetworkAccessManag
         });
     });
 }
-
 
 RowPhotoProvider::RowPhotoProvider(QQmlEngine* engine)
     : factory_(engine->networkAccessManagerFactory()), context_(new QObject), fetcher_(std::make_shared<RowPhotoFetcher>()) {
@@ -171,14 +167,12 @@ QQuickImageResponse* RowPhotoProvider::requestImageResponse(const QString& image
             return a.load->url == url && a.load->requested == requestedSize;
         });
         if (found != ahead.end()) {
-            load = std::static_pointer_cast<PhotoLoad>(found->load);
+            load = found->load;
             ahead.erase(found);
         }
     }
     if (load) return new RowPhotoResponse(load);
-    load = start(url, requestedSize);
-    auto* response = new RowPhotoResponse(load);
-    return response;
+    return new RowPhotoResponse(start(url, requestedSize));
 }
 
 std::shared_ptr<PhotoLoad> RowPhotoProvider::start(const QUrl& url, QSize size) {

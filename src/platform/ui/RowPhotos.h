@@ -11,6 +11,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/ui/Picture.h"
+
 class QQmlEngine;
 class QQmlNetworkAccessManagerFactory;
 class QJSEngine;
@@ -24,7 +26,7 @@ class RowPhotoProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* id = "rowphoto";
     // The largest photo body read; a larger one is an error.
-    static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
+    static constexpr qint64 maximumBytes = Picture::maximumBytes;
 
     // Fetches through the engine's network access manager factory as it is now (if any).
     explicit RowPhotoProvider(QQmlEngine* engine);
