@@ -9,7 +9,6 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QThreadPool>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/ui/PreparedPictures.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/WorkerPool.h"
 #include "views/cindervalelocalHomeView.h"
 #include "views/screens.h"
 
@@ -34,7 +34,7 @@ namespace {
 // database's shared list of fallback fonts for the application font (the font engines
 // themselves are per thread and are made where the text is laid out).
 void prepareFontsAhead() {
-    QThreadPool::globalInstance()->start([] {
+    runOnWorker([] {
         (void)QFontDatabase::families();
         (void)QFontMetricsF(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Cindervale Lake"));
     });

@@ -1,17 +1,17 @@
 #include "platform/ui/Picture.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QScreen>
-#include <QThreadPool>
 #include <QtMath>
+
+#include "platform/ui/PictureDecoding.h"
+#include "platform/ui/WorkerPool.h"
 
 namespace cvl::ui {
 
@@ -44,15 +44,10 @@ QSize Picture::screenMaximumSize() {
 QSize Picture::zoomMaximumSize() { return (screenMaximumSize() * 2).boundedTo({4096, 4096}); }
 
 QImage Picture::decode(const QByteArray& bytes, QSize maximum) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return {};  // a size is known before any pixel is read
-    if (size.width() > maximum.width() || size.height() > maximum.height())
-        reader.setScaledSize(size.scaled(maximum, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    return reader.read();
+    return pictureDecoding::decode(bytes, [maximum](QSize size) {
+        if (size.width() <= maximum.width() && size.height() <= maximum.height()) return size;
+        return size.scaled(maximum, Qt::KeepAspectRatio).expandedTo({1, 1});
+    });
 }
 
 Picture::~Picture() { dropReply(); }
@@ -112,7 +107,7 @@ void Picture::finished() {
     const quint64 load = load_;
     decoding_ = load;
     QPointer<Picture> self(this);
-    QThreadPool::globalInstance()->start([self, load, status, bytes = reply->readAll(), maximum = maximumSize_] {
+    runOnWorker([self, load, status, bytes = reply->readAll(), maximum = maximumSize_] {
         QImage image = decode(bytes, maximum);
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return;

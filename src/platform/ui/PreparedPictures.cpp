@@ -8,8 +8,9 @@
 #include <QQmlEngine>
 #include <QQmlFile>
 #include <QQuickImageProvider>
-#include <QThreadPool>
 #include <cmath>
+
+#include "platform/ui/WorkerPool.h"
 
 namespace cvl::ui {
 
@@ -116,7 +117,7 @@ void PreparedPictures::prepare(const std::vector<Picture>& pictures) {
         }
     }
     if (jobs->empty()) return;
-    QThreadPool::globalInstance()->start([jobs] {
+    runOnWorker([jobs] {
         for (Job& job : *jobs) {
             Decoded d;
             d.image = decode(job.path, job.size, &d.original);

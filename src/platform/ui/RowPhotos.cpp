@@ -1,19 +1,19 @@
 #include "platform/ui/RowPhotos.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
-#include <QThreadPool>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
 #include <memory>
+
+#include "platform/ui/PictureDecoding.h"
+#include "platform/ui/WorkerPool.h"
 
 namespace cvl::ui {
 
@@ -127,7 +127,7 @@ static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlNetworkAccessManag
                 load->finish({}, reply->errorString());
                 return;
             }
-            QThreadPool::globalInstance()->start([load, bytes = reply->readAll()] {
+            runOnWorker([load, bytes = reply->readAll()] {
                 if (load->cancelled) return;
                 const QImage image = RowPhotoProvider::decode(bytes, load->requested);
                 load->finish(image, image.isNull() ? QStringLiteral("Error decoding: %1").arg(load->url.toString())
@@ -208,30 +208,16 @@ void RowPhotoProvider::fetchAhead(const QList<QUrl>& urls, QSize size) {
 }
 
 QImage RowPhotoProvider::decode(const QByteArray& bytes, QSize requested) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    qreal ratio = 0;
-    if (size.isValid() && !size.isEmpty()) {
+    return pictureDecoding::decode(bytes, [requested](QSize size) {
+        qreal ratio = 0;
         if (requested.width() > 0 && requested.width() < size.width()) ratio = qreal(requested.width()) / size.width();
         if (requested.height() > 0 && requested.height() < size.height()) {
             const qreal byHeight = qreal(requested.height()) / size.height();
             if (ratio == 0 || byHeight < ratio) ratio = byHeight;
         }
-        if (ratio > 0)
-            reader.setScaledSize(QSize(qMax(1, qRound(size.width() * ratio)), qMax(1, qRound(size.height() * ratio))));
-    }
-    QImage image = reader.read();
-    if (!image.isNull() && ratio == 0 && !(size.isValid() && !size.isEmpty())) {
-        // No size before reading: bounded after.
-        const QSize bound(requested.width() > 0 ? requested.width() : image.width(),
-                          requested.height() > 0 ? requested.height() : image.height());
-        if (image.width() > bound.width() || image.height() > bound.height())
-            image = image.scaled(bound, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    }
-    return image;
+        if (ratio == 0) return size;
+        return QSize(qMax(1, qRound(size.width() * ratio)), qMax(1, qRound(size.height() * ratio)));
+    });
 }
 
 void RowPhotos::fetchAhead(const QList<QUrl>& photos, QSize size) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/ui/PreparedPictures.h"
+#include "platform/ui/WorkerPool.h"
 #include "support/app/uiTestSupport.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST(PreparedPictures, HandedOutOnceThenTheFileIsRead) {
     const QUrl url = QUrl::fromLocalFile(path);
     auto pictures = std::make_unique<PreparedPictures>();
     pictures->prepare({{url, QSize(32, 32)}});
-    QThreadPool::globalInstance()->waitForDone();
+    cvl::ui::workerPool()->waitForDone();
     writePicture(Qt::blue);  // changed after it was decoded
 
     const auto centre = [](PictureWindow& w) { return w.frame().pixelColor(10 + 12, 10 + 12); };
