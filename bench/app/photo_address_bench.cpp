@@ -51,7 +51,6 @@ public:
 struct App {
     App() {
         Transport::setDefault(std::make_shared<SilentTransport>());
-        site.listen();
         navigator.registerScreen<listingResults>("listingResults");
         stage = std::make_unique<ui::Stage>(&navigator);
         stage->engine()->setNetworkAccessManagerFactory(&images);
@@ -72,6 +71,7 @@ struct App {
     }
 
     test::HostileSite site;  // 404 for every photo
+    const quint16 port = site.listen();
     test::RoutingNetworkAccessManagerFactory images{site.baseUrl()};
     ui::ScreenNavigator navigator;
     std::unique_ptr<QObject> style;
