@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/ui/RowRenderer.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/navigateToURL.h"
 #include "valueObjects/Event.h"
@@ -34,7 +35,7 @@ EventDetailScreen::EventDetailScreen(const Context& context, const QString& titl
     diccription.setText(shown(field("long_description1")));
 
     connect(&imgBox, &cvl::ui::Picture::httpStatus, this, &EventDetailScreen::img_httpStatus);
-    if (record_) imgBox.setSource(QUrl(QString::fromStdString(cvl::views::getPhotoURL(*record_))));
+    if (record_) imgBox.setSource(cvl::ui::addressUrl(cvl::views::getPhotoURL(*record_)));
 }
 
 QString EventDetailScreen::shown(const std::optional<std::string>& text) {

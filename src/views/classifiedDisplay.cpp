@@ -1,5 +1,6 @@
 #include "views/classifiedDisplay.h"
 
+#include "platform/ui/RowRenderer.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/navigateToURL.h"
 #include "views/classifiedRows.h"
@@ -34,7 +35,7 @@ classifiedDisplay::classifiedDisplay(const Context& context, QObject* parent) : 
     }
 
     connect(&imgBox, &cvl::ui::Picture::httpStatus, this, &classifiedDisplay::img_httpStatus);
-    if (ad_) imgBox.setSource(QUrl(QString::fromStdString(cvl::views::getPhotoURL(*ad_))));
+    if (ad_) imgBox.setSource(cvl::ui::addressUrl(cvl::views::getPhotoURL(*ad_)));
 }
 
 void classifiedDisplay::callit_clickHandler() { cvl::ui::navigateToURL(QStringLiteral("tel:") + call.text()); }

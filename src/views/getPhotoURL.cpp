@@ -1,6 +1,7 @@
 #include "views/getPhotoURL.h"
 
 #include "cvl_settings.h"
+#include "platform/ui/RowRenderer.h"
 
 namespace cvl::views {
 
@@ -11,8 +12,10 @@ cvl::Value read(const cvl::ValueObject& record, std::string_view name) {
     return index < 0 ? cvl::Value() : record.readProperty(static_cast<std::size_t>(index));
 }
 
-std::string textPart(const cvl::ValueObject& record, std::string_view name) {
-    return cvl::joinText(read(record, name).optionalText());
+// A text part as it joins: the text, or "null" when absent.
+std::string_view textPart(const cvl::Value& value) {
+    const std::string* text = value.text();
+    return text ? std::string_view(*text) : std::string_view("null");
 }
 
 std::string intPart(const cvl::ValueObject& record, std::string_view name) {
@@ -24,8 +27,19 @@ std::string intPart(const cvl::ValueObject& record, std::string_view name) {
 }  // namespace
 
 std::string getPhotoURL(const cvl::ValueObject& record) {
-    return cvl::settings::imageFolderUrl() + textPart(record, "prefix") + "photo_" +
-           intPart(record, "thumb_id") + "." + textPart(record, "type");
+    const cvl::Value prefixValue = read(record, "prefix");
+    const cvl::Value typeValue = read(record, "type");
+    const std::string_view prefix = textPart(prefixValue);
+    const std::string_view type = textPart(typeValue);
+    const std::string folder = cvl::settings::imageFolderUrl();
+    const std::string thumb = intPart(record, "thumb_id");
+    constexpr std::string_view photo = "photo_";
+    const std::size_t length = folder.size() + prefix.size() + photo.size() + thumb.size() + 1 + type.size();
+    if (length > cvl::ui::maximumAddressLength) return {};
+    std::string url;
+    url.reserve(length);
+    url.append(folder).append(prefix).append(photo).append(thumb).append(1, '.').append(type);
+    return url;
 }
 
 std::string eventsSponsorPhotoURL(const cvl::ValueObject& record) {

@@ -1,5 +1,6 @@
 #include "views/listingDisplay.h"
 
+#include "platform/ui/RowRenderer.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/navigateToURL.h"
 #include "views/getPhotoURL.h"
@@ -33,7 +34,7 @@ listingDisplay::listingDisplay(const Context& context, QObject* parent) : Screen
     diccription.setText(shown(field("long_description1")));
 
     connect(&imgBox, &cvl::ui::Picture::httpStatus, this, &listingDisplay::img_httpStatus);
-    if (record_) imgBox.setSource(QUrl(QString::fromStdString(cvl::views::getPhotoURL(*record_))));
+    if (record_) imgBox.setSource(cvl::ui::addressUrl(cvl::views::getPhotoURL(*record_)));
 }
 
 std::optional<std::string> listingDisplay::field(std::string_view name) const {

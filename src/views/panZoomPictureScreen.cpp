@@ -26,8 +26,9 @@ void PanZoomPictureScreen::showPicture() {
     if (!record || !*record) return;
     const int index = (*record)->propertyIndex(sourceProperty_);
     if (index < 0) return;
-    const auto source = (*record)->readProperty(static_cast<std::size_t>(index)).optionalText();
-    picture()->setSource(source ? QUrl(QString::fromStdString(*source)) : QUrl());
+    const Value source = (*record)->readProperty(static_cast<std::size_t>(index));
+    const std::string* address = source.text();
+    picture()->setSource(address ? addressUrl(*address) : QUrl());
 }
 
 void PanZoomPictureScreen::init() {

@@ -53,6 +53,9 @@ TEST_P(SponsorRows, ShowTitleSponsorPhotoAndBadge) {
     EXPECT_EQ(row->message(record.get()), "Sponsor");
     EXPECT_TRUE(row->messageStyleName.empty());
     EXPECT_TRUE(row->alternatingItemColors.empty());
+    // No colour of its own: the row draws as an ordinary one, not in an invalid (black) colour.
+    EXPECT_TRUE(row->rowColor(0).isValid());
+    EXPECT_EQ(row->rowColor(0).alpha(), 0);
     EXPECT_EQ(row->rowColor(1), row->rowColor(0));
 }
 

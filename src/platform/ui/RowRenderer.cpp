@@ -11,6 +11,11 @@ QUrl assetUrl(std::string_view path) {
     return QUrl(QStringLiteral("qrc:/src/") + text);
 }
 
+QUrl addressUrl(std::string_view address) {
+    if (address.size() > maximumAddressLength) return {};
+    return QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+}
+
 QString rowText(std::string_view utf8) {
     // A character is at most four bytes: this prefix holds every character that can show.
     constexpr std::size_t prefixBytes = 4 * (maximumRowText + 1);
@@ -46,12 +51,15 @@ QString RowRenderer::label(const cvl::ValueObject* record) const {
 
 QUrl RowRenderer::icon(const cvl::ValueObject* record) const {
     if (!record) return {};
-    if (iconFunction) return QUrl(QString::fromStdString(iconFunction(*record)));
-    if (!iconField.empty()) {
-        const QString text = fieldText(*record, iconField);
-        return text.isEmpty() ? QUrl() : assetUrl(text.toStdString());
-    }
-    return {};
+    if (iconFunction) return addressUrl(iconFunction(*record));
+    if (iconField.empty()) return {};
+    const int index = record->propertyIndex(iconField);
+    if (index < 0) return {};
+    const cvl::Value value = record->readProperty(static_cast<std::size_t>(index));
+    if (const std::string* address = value.text())
+        return address->empty() || address->size() > maximumAddressLength ? QUrl() : assetUrl(*address);
+    const QString text = fieldText(*record, iconField);  // a number, as the row shows it
+    return text.isEmpty() ? QUrl() : assetUrl(text.toStdString());
 }
 
 QString RowRenderer::message(const cvl::ValueObject* record) const {
@@ -61,7 +69,8 @@ QString RowRenderer::message(const cvl::ValueObject* record) const {
 }
 
 QColor RowRenderer::rowColor(int row) const {
-    if (alternatingItemColors.empty()) return {};
+    // Transparent, not invalid: an invalid colour draws as opaque black.
+    if (alternatingItemColors.empty()) return QColor(Qt::transparent);
     return alternatingItemColors[static_cast<std::size_t>(row) % alternatingItemColors.size()];
 }
 

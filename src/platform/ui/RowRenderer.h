@@ -30,6 +30,16 @@ QString rowText(std::string_view utf8);
 // nothing when absent or when the record has no such property.
 QString fieldText(const cvl::ValueObject& record, std::string_view field);
 
+// The longest address, in bytes of its text, that a picture (a row icon, a detail or pan and
+// zoom picture) is loaded from: far beyond any image address, signed ones included, and far
+// below what building and converting a longer one costs. A longer address is not loaded, as
+// one that fails; an address is never cut.
+inline constexpr std::size_t maximumAddressLength = 8192;
+
+// The URL a picture loads from this address; none (nothing loaded) when the address is longer
+// than maximumAddressLength.
+QUrl addressUrl(std::string_view address);
+
 class RowRenderer {
 public:
     using TextFunction = std::function<std::string(const cvl::ValueObject&)>;
@@ -54,10 +64,13 @@ public:
     // What the row of `record` shows; a null record shows an empty row.
     QString label(const cvl::ValueObject* record) const;
     bool hasIcon() const { return iconFunction || !iconField.empty(); }
+    // The icon's address, whole (a field's text is not cut as a drawn text is); none when it
+    // is longer than maximumAddressLength.
     QUrl icon(const cvl::ValueObject* record) const;
     bool hasMessage() const { return messageFunction || !messageField.empty(); }
     QString message(const cvl::ValueObject* record) const;
     QUrl decoratorUrl() const { return decorator.empty() ? QUrl() : assetUrl(decorator); }
+    // The row's background: its alternating colour; transparent when there are none.
     QColor rowColor(int row) const;
 };
 
