@@ -4,8 +4,12 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 
 #include "platform/remoting/QtTransport.h"
 
@@ -91,4 +95,54 @@ TEST(QtTransport, ReplyAfterTheTransportIsGoneIsDropped) {
     }
     QTest::qWait(200);
     EXPECT_FALSE(called);
+}
+
+// Qt's raster painting waits for the global pool on the UI thread: a reply being decoded must
+// not hold a thread of it.
+TEST(QtTransport, DecodesOffTheEventLoopButNotOnQtsGlobalPool) {
+    QThreadPool::globalInstance()->waitForDone();
+    QtTransport transport;
+    QSemaphore started, release;
+    std::atomic<bool> onUiThread = true;
+    bool thenOnUiThread = false;
+    bool thenRan = false;
+    QThread* const ui = QThread::currentThread();
+    transport.runOffLoop(
+        [&] {
+            onUiThread = QThread::currentThread() == ui;
+            started.release();
+            release.acquire();
+        },
+        [&] {
+            thenRan = true;
+            thenOnUiThread = QThread::currentThread() == ui;
+        });
+    ASSERT_TRUE(started.tryAcquire(1, 5000));
+    EXPECT_FALSE(onUiThread);
+    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    release.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thenRan; }, 5000));
+    EXPECT_TRUE(thenOnUiThread);
+}
+
+TEST(QtTransport, ItsWorkerEndsWithIt) {
+    std::atomic<bool> firstDone = false, secondRan = false;
+    bool thenRan = false;
+    {
+        QtTransport transport;
+        QSemaphore started;
+        transport.runOffLoop(
+            [&] {
+                started.release();
+                QThread::msleep(100);
+                firstDone = true;
+            },
+            [&] { thenRan = true; });
+        transport.runOffLoop([&] { secondRan = true; }, [&] { thenRan = true; });
+        ASSERT_TRUE(started.tryAcquire(1, 5000));
+    }
+    EXPECT_TRUE(firstDone);    // the work that had started ended before the transport did
+    EXPECT_FALSE(secondRan);   // the work that had not was dropped
+    QTest::qWait(50);
+    EXPECT_FALSE(thenRan);     // and nothing came back for a transport gone
 }

@@ -6,10 +6,12 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include "platform/remoting/AnswerConversion.h"
 #include "platform/remoting/QtTransport.h"
 #include "platform/remoting/RewritingTransport.h"
 #include "platform/remoting/amf/Amf.h"
 #include "support/app/hostileSite.h"
+#include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
 #include "views/ListScreenTest.h"
 
@@ -109,6 +111,42 @@ TEST_F(ReplyCapScreenTest, AReplyUnderTheCapIsShown) {
     EXPECT_FALSE(screen->getListingByIDResult.token()->fault());
     EXPECT_FALSE(screen->elements.contains(&screen->bi));
     EXPECT_EQ(screen->list.count(), 20'000);
+}
+
+// Under the byte cap, a reply that decodes to more objects than a reply may, or to records of
+// more properties than a list answer may make, fails as an over-cap reply; one at the cap shows.
+TEST_F(ReplyCapScreenTest, AReplyPastItsDecodedCapsIsAFailedCallAndOneAtThemIsShown) {
+    const auto fields = LesitingReturn::recordType().create()->properties().size();
+    struct Case {
+        const char* name;
+        std::size_t atCap;
+        bool nested;  // each listing carries an object of its own
+    } cases[] = {
+        // The list and two objects per listing.
+        {"objects", (amf::kMaxDecodedObjects - 1) / 2, true},
+        {"record properties", kMaxRecordFields / fields, false},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t n : {c.atCap, c.atCap + 1}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(n));
+            std::vector<Value> items;
+            items.reserve(n);
+            for (std::size_t i = 0; i < n; ++i)
+                items.push_back(c.nested ? gatewayObject({{"extra", Value(std::make_shared<Object>())}})
+                                         : Value(std::make_shared<Object>()));
+            const auto packet = amf::encodeReply("/1/onResult", gatewayList(std::move(items)));
+            ASSERT_LT(packet.size(), maximumReplyBytes);
+            site->serve("/gateway.php", {.contentType = "application/x-amf",
+                                         .body = QByteArray(reinterpret_cast<const char*>(packet.data()),
+                                                            qsizetype(packet.size()))});
+            listingResults* screen = open();
+            wait(*screen);
+            const bool shown = n == c.atCap;
+            EXPECT_EQ(!screen->getListingByIDResult.token()->fault(), shown);
+            EXPECT_EQ(screen->elements.contains(&screen->bi), !shown);  // still turning when not
+            EXPECT_EQ(screen->list.count(), shown ? int(n) : 0);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/IntRule.h"
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -155,6 +156,19 @@ bool isRecordOf(const Value& v, const RecordType& type) {
     return r && *r && (*r)->entityName() == type.entityName;
 }
 
+// Fails before the records are made if those of the list would hold more than
+// kMaxRecordFields properties.
+void checkRecordFields(const List& list, const RecordType& type) {
+    std::size_t objects = 0;
+    for (const Value& element : list.items) objects += element.is<ObjectPtr>();
+    if (objects == 0) return;
+    const RecordPtr probe = type.create();
+    const std::size_t fields = probe ? std::max<std::size_t>(probe->properties().size(), 1) : 1;
+    if (objects > kMaxRecordFields / fields)
+        throw AnswerConversionError("the answer makes more than " + std::to_string(kMaxRecordFields / fields) + " " +
+                                    std::string(type.entityName) + " records");
+}
+
 }  // namespace
 
 Value convertToKind(PropertyKind kind, const Value& value) {
@@ -191,6 +205,7 @@ Value convert(const Answer& declared, const Value& answer, bool own) {
         const ListPtr* l = answer.get<ListPtr>();
         if (!l || !*l) throw AnswerConversionError("expected a list of " + std::string(declared.type->entityName));
         own = own && l->use_count() == 1;
+        checkRecordFields(**l, *declared.type);
         auto out = std::make_shared<List>();
         out->items.reserve((*l)->items.size());
         RecordFiller filler(*declared.type);

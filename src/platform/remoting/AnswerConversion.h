@@ -1,5 +1,6 @@
 #pragma once
 // Turns a gateway answer into the kind its operation declares.
+#include <cstddef>
 #include <stdexcept>
 
 #include "platform/core/Value.h"
@@ -14,10 +15,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The most record properties one list answer may make: its records times their type's
+// property count (a record holds every property of its type, however few members its object
+// sent). A list over it is an AnswerConversionError before any record is made.
+inline constexpr std::size_t kMaxRecordFields = 1'500'000;
+
 // The conversion by declared kind:
 //   list of records  <- a list; each object element becomes one record of the element type,
 //                       null and undefined elements are skipped, any other element (and a
-//                       non-list answer) is an AnswerConversionError;
+//                       non-list answer) is an AnswerConversionError, as is a list whose
+//                       records would hold more than kMaxRecordFields properties;
 //   one record       <- an object (a record of the type passes as it is); null or undefined
 //                       gives null; anything else is an AnswerConversionError;
 //   one integer      <- any value, by the rules of an "int" property;

@@ -56,9 +56,10 @@ public:
 
     // Sends the operation with these arguments and answers the pending call at once. The
     // reply comes later: the call then gets the converted result, or a fault. A reply over
-    // maximumReplyBytes (Transport.h) is a fault; the packet is decoded through the
-    // transport's runOffLoop. An unknown
-    // operation name throws std::invalid_argument.
+    // maximumReplyBytes (Transport.h), or one that decodes to more than the decoder's caps
+    // (amf/Amf.h) or the conversion's (AnswerConversion.h), is a fault; the packet is decoded
+    // through the transport's runOffLoop. An unknown operation name throws
+    // std::invalid_argument.
     PendingCallPtr send(std::string_view operationName, std::vector<Value> arguments);
 
     // Every result of every call of this client, after the call's own listeners.

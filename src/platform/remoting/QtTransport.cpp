@@ -14,7 +14,11 @@ QtTransport::QtTransport(QNetworkAccessManager* manager)
     : owned_(manager ? nullptr : std::make_unique<QNetworkAccessManager>()),
       manager_(manager ? manager : owned_.get()) {}
 
-QtTransport::~QtTransport() = default;
+QtTransport::~QtTransport() {
+    if (!workers_) return;
+    workers_->clear();
+    workers_->waitForDone();
+}
 
 void QtTransport::post(const std::string& url, const std::string& contentType, std::vector<std::uint8_t> body,
                        Done done) {
@@ -60,8 +64,13 @@ void QtTransport::post(const std::string& url, const std::string& contentType, s
 }
 
 void QtTransport::runOffLoop(std::function<void()> work, std::function<void()> then) {
+    if (!workers_) {
+        workers_ = std::make_unique<QThreadPool>();
+        workers_->setMaxThreadCount(1);
+        workers_->setObjectName(QStringLiteral("cvl gateway replies"));
+    }
     std::weak_ptr<char> alive = alive_;
-    QThreadPool::globalInstance()->start([work = std::move(work), then = std::move(then), alive]() mutable {
+    workers_->start([work = std::move(work), then = std::move(then), alive]() mutable {
         work();
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return;

@@ -160,6 +160,41 @@ TEST(AmfMalformed, StringReferencesCannotBlowUpMemory) {
     expectDecodeError(packet(body));
 }
 
+namespace {
+
+ByteVec u29(std::uint32_t v) {
+    if (v < 0x80) return bytes({int(v)});
+    if (v < 0x4000) return bytes({int(v >> 7) | 0x80, int(v & 0x7F)});
+    if (v < 0x200000) return bytes({int(v >> 14) | 0x80, int((v >> 7) & 0x7F) | 0x80, int(v & 0x7F)});
+    return bytes({int(v >> 22) | 0x80, int((v >> 15) & 0x7F) | 0x80, int((v >> 8) & 0x7F) | 0x80, int(v & 0xFF)});
+}
+
+}  // namespace
+
+TEST(AmfMalformed, CountsPastTheDecodedCapsFailBeforeRoomIsMade) {
+    // Each count is one past what the caps leave (the body itself is one value, or one object
+    // too), and the bytes are there to read it: only the caps stop it.
+    const auto values = std::uint32_t(amf::kMaxDecodedValues);
+    const auto objects = std::uint32_t(amf::kMaxDecodedObjects);
+    const struct {
+        const char* name;
+        ByteVec body;
+    } cases[] = {
+        {"AMF0 strict array", cat({bytes({0x0A}), u32be(values), ByteVec(values, 0x05)})},
+        {"AMF3 array", cat({bytes({0x11, 0x09}), u29(values << 1 | 1), bytes({0x01}), ByteVec(values, 0x01)})},
+        {"AMF3 vector of int", cat({bytes({0x11, 0x0D}), u29(values << 1 | 1), bytes({0x00}), ByteVec(4 * std::size_t(values), 0)})},
+        {"AMF3 vector of object",
+         cat({bytes({0x11, 0x10}), u29(values << 1 | 1), bytes({0x00, 0x01}), ByteVec(values, 0x01)})},
+        {"AMF3 dictionary", cat({bytes({0x11, 0x11}), u29(objects << 1 | 1), bytes({0x00}), ByteVec(2 * std::size_t(objects), 0x01)})},
+        {"AMF3 sealed members",
+         cat({bytes({0x11, 0x0A}), u29(values << 4 | 0x03), bytes({0x01}), ByteVec(2 * std::size_t(values), 0x01)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectDecodeError(packet(c.body));
+    }
+}
+
 TEST(AmfMalformed, GarbageIsRejectedQuickly) {
     // Random tails after a valid packet start and each marker, both uniform bytes and bytes
     // biased towards valid markers and small lengths.

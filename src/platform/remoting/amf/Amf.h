@@ -16,6 +16,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What one packet may decode to, whatever its bytes: a cap on the objects (objects, lists,
+// arrays, vectors, dictionaries and each of a dictionary's [key, value] pairs) and one on the
+// values (every value read: members, elements, headers and bodies). A reference counts as
+// much as what it refers to, again: the answer conversion makes a record of its own, with
+// copies of the texts, for every reference to an object. The decoded text (including what
+// references repeat) is held to kMinimumTextBudget, or twice the input when that is more.
+// Past a cap, the decoding stops with a DecodeError before the memory is spent.
+inline constexpr std::size_t kMaxDecodedObjects = 100'000;
+inline constexpr std::size_t kMaxDecodedValues = 1'000'000;
+inline constexpr std::size_t kMinimumTextBudget = std::size_t(16) << 20;
+
 struct Header {
     std::string name;
     bool mustUnderstand = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/remoting/amf/AmfMarkers.h"
@@ -13,10 +14,10 @@ namespace cvl::amf {
 namespace {
 
 // Decoded text may exceed the input (a string reference repeats a text for two bytes), but
-// never by more than this.
+// never by more than this. For a gateway reply (at most 8 MiB) it is 16 MiB: with the object
+// and value caps, what the worst reply decodes and converts to stays within a phone's means.
 std::size_t textBudgetFor(std::size_t inputSize) {
-    constexpr std::size_t floor = std::size_t(16) << 20;
-    return std::max(floor, inputSize * 16);
+    return std::max(kMinimumTextBudget, inputSize > SIZE_MAX / 2 ? SIZE_MAX : inputSize * 2);
 }
 
 // Whether key is the decimal form of index ("0", "1", ... without leading zeros).
@@ -29,7 +30,9 @@ bool isIndexKey(std::string_view key, std::size_t index) {
 }  // namespace
 
 AmfReader::AmfReader(std::span<const std::uint8_t> bytes)
-    : pos_(bytes.data()), end_(bytes.data() + bytes.size()), textBudget_(textBudgetFor(bytes.size())) {}
+    : pos_(bytes.data()),
+      end_(bytes.data() + bytes.size()),
+      limit_{kMaxDecodedObjects, kMaxDecodedValues, textBudgetFor(bytes.size())} {}
 
 void AmfReader::fail(const char* what) { throw DecodeError(std::string("AMF: ") + what); }
 
@@ -69,9 +72,36 @@ std::string_view AmfReader::take(std::size_t n) {
 }
 
 std::string AmfReader::text(std::string_view s) {
-    if (s.size() > textBudget_) fail("decoded text exceeds its limit");
-    textBudget_ -= s.size();
+    if (s.size() > limit_.text - spent_.text) fail("decoded text exceeds its limit");
+    spent_.text += s.size();
     return std::string(s);
+}
+
+void AmfReader::chargeValue() {
+    if (spent_.values >= limit_.values) fail("more values than a packet may decode to");
+    ++spent_.values;
+}
+
+void AmfReader::chargeObject() {
+    if (spent_.objects >= limit_.objects) fail("more objects than a packet may decode to");
+    ++spent_.objects;
+}
+
+void AmfReader::charge(const Cost& cost) {
+    if (cost.objects > limit_.objects - spent_.objects) fail("more objects than a packet may decode to");
+    if (cost.values > limit_.values - spent_.values) fail("more values than a packet may decode to");
+    if (cost.text > limit_.text - spent_.text) fail("decoded text exceeds its limit");
+    spent_.objects += cost.objects;
+    spent_.values += cost.values;
+    spent_.text += cost.text;
+}
+
+void AmfReader::needValues(std::uint64_t count) const {
+    if (count > limit_.values - spent_.values) fail("more values than a packet may decode to");
+}
+
+void AmfReader::needObjects(std::uint64_t count) const {
+    if (count > limit_.objects - spent_.objects) fail("more objects than a packet may decode to");
 }
 
 std::string AmfReader::shortText() { return text(take(u16())); }
@@ -83,6 +113,7 @@ void AmfReader::enter(int depth) {
 Value AmfReader::reference(const std::vector<Slot>& table, std::uint32_t index) {
     if (index >= table.size()) fail("reference to an unknown value");
     if (!table[index].done) fail("reference to a value that is still being read");
+    charge(table[index].cost);  // what a copy of it would cost
     return table[index].value;
 }
 
@@ -94,7 +125,9 @@ Value AmfReader::readAmf0Value() {
 }
 
 Value AmfReader::amf0(int depth) {
-    switch (u8()) {
+    const auto marker = u8();
+    if (marker != amf0::AvmPlus) chargeValue();  // the AMF3 value after the switch is the value
+    switch (marker) {
     case amf0::Number: return f64();
     case amf0::Boolean: return u8() != 0;
     case amf0::String: return shortText();
@@ -127,6 +160,8 @@ Value AmfReader::amf0(int depth) {
 
 Value AmfReader::amf0Object(TraitsPtr traits, int depth) {
     enter(depth);
+    const Cost start = spent_;
+    chargeObject();
     auto object = std::make_shared<Object>(std::move(traits));
     const auto slot = amf0Objects_.size();
     amf0Objects_.push_back({Value(object), false});
@@ -141,12 +176,15 @@ Value AmfReader::amf0Object(TraitsPtr traits, int depth) {
         object->add(std::move(name), std::move(v));
     }
     amf0Objects_[slot].done = true;
+    amf0Objects_[slot].cost = since(start);
     return object;
 }
 
 Value AmfReader::amf0EcmaArray(int depth) {
     enter(depth);
     u32();  // the count is a hint only; the entries run to the object end
+    const Cost start = spent_;
+    chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf0Objects_.size();
     amf0Objects_.push_back({Value(list), false});
@@ -166,6 +204,7 @@ Value AmfReader::amf0EcmaArray(int depth) {
         }
     }
     amf0Objects_[slot].done = true;
+    amf0Objects_[slot].cost = since(start);
     return list;
 }
 
@@ -173,12 +212,16 @@ Value AmfReader::amf0StrictArray(int depth) {
     enter(depth);
     const auto count = u32();
     needItems(count, 1);
+    needValues(count);
+    const Cost start = spent_;
+    chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf0Objects_.size();
     amf0Objects_.push_back({Value(list), false});
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list->items.push_back(amf0(depth + 1));
     amf0Objects_[slot].done = true;
+    amf0Objects_[slot].cost = since(start);
     return list;
 }
 
@@ -216,6 +259,7 @@ std::string_view AmfReader::amf3String() {
 }
 
 Value AmfReader::amf3(int depth) {
+    chargeValue();
     switch (u8()) {
     case amf3::Undefined: return Undefined{};
     case amf3::Null: return Null{};
@@ -231,8 +275,9 @@ Value AmfReader::amf3(int depth) {
     case amf3::Xml: {
         const auto h = u29();
         if (!(h & 1)) return reference(amf3Objects_, h >> 1);
+        const Cost start = spent_;
         Value x = std::make_shared<Xml>(Xml{text(take(h >> 1))});
-        amf3Objects_.push_back({x, true});
+        amf3Objects_.push_back({x, true, since(start)});
         return x;
     }
     case amf3::Date: {
@@ -271,6 +316,8 @@ Value AmfReader::amf3Array(int depth) {
     if (!(h & 1)) return reference(amf3Objects_, h >> 1);
     enter(depth);
     const std::uint32_t count = h >> 1;
+    const Cost start = spent_;
+    chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf3Objects_.size();
     amf3Objects_.push_back({Value(list), false});
@@ -282,9 +329,11 @@ Value AmfReader::amf3Array(int depth) {
         list->named.emplace_back(std::move(name), std::move(v));
     }
     needItems(count, 1);
+    needValues(count);
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list->items.push_back(amf3(depth + 1));
     amf3Objects_[slot].done = true;
+    amf3Objects_[slot].cost = since(start);
     return list;
 }
 
@@ -303,6 +352,7 @@ Value AmfReader::amf3Object(int depth) {
         t->className = text(amf3String());
         const std::uint32_t count = h >> 4;
         needItems(count, 1);
+        needValues(count);  // each object of these traits reads as many values
         t->sealedNames.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) t->sealedNames.push_back(text(amf3String()));
         traits = std::move(t);
@@ -311,7 +361,10 @@ Value AmfReader::amf3Object(int depth) {
     enter(depth);
     const auto sealed = traits->sealedNames.size();
     needItems(sealed, 1);
+    needValues(sealed);
 
+    const Cost start = spent_;
+    chargeObject();
     auto object = std::make_shared<Object>(traits);
     const auto slot = amf3Objects_.size();
     amf3Objects_.push_back({Value(object), false});
@@ -326,6 +379,7 @@ Value AmfReader::amf3Object(int depth) {
         }
     }
     amf3Objects_[slot].done = true;
+    amf3Objects_[slot].cost = since(start);
     return object;
 }
 
@@ -336,10 +390,12 @@ template <class Item> Value AmfReader::amf3Vector(int depth, std::size_t bytesEa
     const std::uint32_t count = h >> 1;
     u8();  // fixed-length flag
     needItems(count, bytesEach);
+    const Cost start = spent_;
+    charge({1, count, 0});  // the list and its items, read here rather than by amf3()
     auto list = std::make_shared<List>();
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list->items.push_back(item());
-    amf3Objects_.push_back({Value(list), true});
+    amf3Objects_.push_back({Value(list), true, since(start)});
     return list;
 }
 
@@ -351,12 +407,16 @@ Value AmfReader::amf3VectorObject(int depth) {
     u8();            // fixed-length flag
     amf3String();    // element type name: not kept
     needItems(count, 1);
+    needValues(count);
+    const Cost start = spent_;
+    chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf3Objects_.size();
     amf3Objects_.push_back({Value(list), false});
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list->items.push_back(amf3(depth + 1));
     amf3Objects_[slot].done = true;
+    amf3Objects_[slot].cost = since(start);
     return list;
 }
 
@@ -367,11 +427,16 @@ Value AmfReader::amf3Dictionary(int depth) {
     const std::uint32_t count = h >> 1;
     u8();  // weak-keys flag
     needItems(count, 2);
+    needObjects(count);
+    needValues(count);
+    const Cost start = spent_;
+    chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf3Objects_.size();
     amf3Objects_.push_back({Value(list), false});
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
+        charge({1, 1, 0});  // the pair, and its place in the list
         auto pair = std::make_shared<List>();
         pair->items.reserve(2);
         pair->items.push_back(amf3(depth + 2));
@@ -379,6 +444,7 @@ Value AmfReader::amf3Dictionary(int depth) {
         list->items.push_back(std::move(pair));
     }
     amf3Objects_[slot].done = true;
+    amf3Objects_[slot].cost = since(start);
     return list;
 }
 

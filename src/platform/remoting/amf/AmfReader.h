@@ -14,7 +14,9 @@ namespace cvl::amf {
 // Reads values from one buffer, which must outlive the reader. Every failure is a DecodeError:
 // reads past the end (or past a limit set by withLimit), unknown or unsupported markers, bad
 // or cyclic references, nesting deeper than kMaxDepth, counts that the remaining bytes cannot
-// hold, and more decoded text than textBudget (references can repeat a long text cheaply).
+// hold, more objects or values than kMaxDecodedObjects and kMaxDecodedValues (Amf.h), and more
+// decoded text than the text budget. A reference to a string, object or list is charged what
+// it refers to once more: its text, and for a list or an object its objects and values.
 //
 // Reference scopes: readAmf0Value starts a fresh AMF0 table (one per header value or message
 // body); each 0x11 switch starts fresh AMF3 string, object and traits tables, as does
@@ -55,9 +57,18 @@ public:
     [[noreturn]] static void fail(const char* what);
 
 private:
+    // What a part of the input decoded to: objects, values and bytes of text.
+    struct Cost {
+        std::size_t objects = 0;
+        std::size_t values = 0;
+        std::size_t text = 0;
+    };
+    // An entry of a reference table: the value, whether it is read in full, and, once it is,
+    // what its subtree cost.
     struct Slot {
         Value value;
         bool done = false;
+        Cost cost;
     };
 
     void need(std::size_t n) const {
@@ -70,7 +81,17 @@ private:
     double f64();
     std::string text(std::string_view s);  // counted against the text budget
     static void enter(int depth);
-    static Value reference(const std::vector<Slot>& table, std::uint32_t index);
+    Value reference(const std::vector<Slot>& table, std::uint32_t index);
+
+    void chargeValue();
+    void chargeObject();
+    void charge(const Cost& cost);
+    // Fails unless `count` more values (objects) fit, before room is made for them.
+    void needValues(std::uint64_t count) const;
+    void needObjects(std::uint64_t count) const;
+    Cost since(const Cost& start) const {
+        return {spent_.objects - start.objects, spent_.values - start.values, spent_.text - start.text};
+    }
 
     Value amf0(int depth);
     Value amf0Object(TraitsPtr traits, int depth);
@@ -89,7 +110,8 @@ private:
 
     const std::uint8_t* pos_;
     const std::uint8_t* end_;
-    std::size_t textBudget_;
+    Cost limit_;
+    Cost spent_;
     std::vector<Slot> amf0Objects_;
     std::vector<std::string_view> amf3Strings_;
     std::vector<Slot> amf3Objects_;
