@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QTimer>
 #include <cmath>
 
 #include "platform/ui/PictureDecoding.h"
-#include "platform/ui/WorkerPool.h"
+#include "platform/ui/RowPhotos.h"
 #include "support/app/devSiteScreenTest.h"
 #include "support/app/hostilePictures.h"
 #include "support/app/hostileSite.h"
@@ -233,8 +234,11 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
     std::vector<Value> rows;
     for (int r = 0; r < 30; ++r) rows.push_back(listing(500 + r));
     openListings(std::move(rows));
-    QThreadPool* workers = ui::workerPool();
-    ASSERT_NE(workers, nullptr);
+    // Row photos decode on their provider's own pool, which ends with the engine.
+    auto* provider = static_cast<ui::RowPhotoProvider*>(
+        stage->engine()->imageProvider(QString::fromLatin1(ui::RowPhotoProvider::id)));
+    ASSERT_NE(provider, nullptr);
+    QThreadPool* workers = provider->decoders();
     ASSERT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() >= 8; }, 5000));
     EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
 

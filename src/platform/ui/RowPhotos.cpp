@@ -13,9 +13,13 @@
 #include <memory>
 
 #include "platform/ui/PictureDecoding.h"
-#include "platform/ui/WorkerPool.h"
 
 namespace cvl::ui {
+
+namespace {
+std::atomic<int> loadsAlive{0};
+std::atomic<int> responsesAlive{0};
+}  // namespace
 
 struct PhotoLoad;
 
@@ -25,18 +29,19 @@ struct Ahead {
     std::chrono::steady_clock::time_point since;
 };
 
-// The network side of a provider: an object on its thread, gone when the provider goes.
+// The network side of a provider: owned by it, its work on its thread.
 struct RowPhotoFetcher {
     QMutex mutex;
     std::deque<Ahead> ahead;  // photos fetched before a row asked for them, oldest first
-    QObject* context = nullptr;          // on the network thread; null once the provider is gone
-    QNetworkAccessManager* manager = nullptr;  // made there on first use
+    QObject* context = nullptr;                // on the network thread; null once the provider is gone
+    QNetworkAccessManager* manager = nullptr;  // made with the provider, on the network thread after
+    QThreadPool* decoders = nullptr;           // the provider's, started from the network thread
 
-    // Runs `work(context)` on the network thread, unless the provider is gone.
+    // Runs `work()` on the network thread, unless the provider is gone.
     template <typename F>
     void post(F work) {
         QMutexLocker lock(&mutex);
-        if (context) QMetaObject::invokeMethod(context, [work = std::move(work), context = context] { work(context); });
+        if (context) QMetaObject::invokeMethod(context, std::move(work));
     }
 };
 
@@ -44,13 +49,18 @@ class RowPhotoResponse;
 
 // One photo's load, shared by its response (once there is one) and the work in flight for it.
 struct PhotoLoad {
-    std::shared_ptr<RowPhotoFetcher> fetcher;
+    PhotoLoad() { ++loadsAlive; }
+    ~PhotoLoad() { --loadsAlive; }
+    PhotoLoad(const PhotoLoad&) = delete;
+    PhotoLoad& operator=(const PhotoLoad&) = delete;
+
+    std::weak_ptr<RowPhotoFetcher> fetcher;  // not owned: the fetcher's photos fetched ahead hold their loads
     QUrl url;
     QSize requested;
     std::atomic<bool> cancelled{false};
     QPointer<QNetworkReply> reply;  // on the network thread only
     QMutex mutex;
-    RowPhotoResponse* response = nullptr;  // null until one takes the load, and once it is gone
+    RowPhotoResponse* response = nullptr;  // null until one takes the load, and once it is cancelled or gone
     bool done = false;
     QImage image;
     QString error;
@@ -62,10 +72,16 @@ struct PhotoLoad {
 
 class RowPhotoResponse : public QQuickImageResponse {
 public:
-    explicit RowPhotoResponse(std::shared_ptr<PhotoLoad> load) : load_(std::move(load)) { load_->attach(this); }
+    explicit RowPhotoResponse(std::shared_ptr<PhotoLoad> load) : load_(std::move(load)) {
+        ++responsesAlive;
+        load_->attach(this);
+    }
     ~RowPhotoResponse() override {
-        QMutexLocker lock(&load_->mutex);
-        load_->response = nullptr;
+        {
+            QMutexLocker lock(&load_->mutex);
+            load_->response = nullptr;
+        }
+        --responsesAlive;
     }
     QQuickTextureFactory* textureFactory() const override {
         QMutexLocker lock(&load_->mutex);
@@ -77,9 +93,19 @@ public:
     }
     void cancel() override {
         load_->cancelled = true;
-        load_->fetcher->post([load = load_](QObject*) {
-            if (load->reply) load->reply->abort();
-        });
+        {
+            QMutexLocker lock(&load_->mutex);
+            load_->response = nullptr;  // the load no longer finishes it
+        }
+        if (const auto fetcher = load_->fetcher.lock()) {
+            fetcher->post([load = load_] {
+                if (load->reply) load->reply->abort();
+            });
+        }
+        // Qt deletes a response once it has finished, a cancelled one too. Finished here, on the
+        // image loading thread that cancels it, and not by a queued call: when the engine goes,
+        // that thread ends right after cancelling and would never see one.
+        emit finished();
     }
 
 private:
@@ -102,32 +128,36 @@ void PhotoLoad::attach(RowPhotoResponse* taker) {
 }
 
 namespace {
-// The live providers, on the UI thread.
+// The live providers, each until its engine or itself goes; any thread.
+QMutex providersMutex;
 QList<RowPhotoProvider*>& providers() {
     static QList<RowPhotoProvider*> list;
     return list;
 }
+void unlist(RowPhotoProvider* provider) {
+    QMutexLocker lock(&providersMutex);
+    providers().removeAll(provider);
+}
 }  // namespace
 
-static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlNetworkAccessManagerFactory* factory) {
-    load->fetcher->post([load, factory](QObject* context) {
-        RowPhotoFetcher& fetcher = *load->fetcher;
-        if (!fetcher.manager) {
-            fetcher.manager = factory ? factory->create(context) : new QNetworkAccessManager(context);
-        }
+static void fetch(const std::shared_ptr<PhotoLoad>& load) {
+    const auto owner = load->fetcher.lock();
+    if (!owner) return;
+    // The fetcher outlives the network thread's work: its provider ends that thread first.
+    owner->post([load, fetcher = owner.get()] {
         if (load->cancelled) return;
-        QNetworkReply* reply = fetcher.manager->get(QNetworkRequest(load->url));
+        QNetworkReply* reply = fetcher->manager->get(QNetworkRequest(load->url));
         load->reply = reply;
         QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
             if (received > RowPhotoProvider::maximumBytes || total > RowPhotoProvider::maximumBytes) reply->abort();
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, load] {
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, load, decoders = fetcher->decoders] {
             reply->deleteLater();
             if (reply->error() != QNetworkReply::NoError) {
                 load->finish({}, reply->errorString());
                 return;
             }
-            runOnWorker([load, bytes = reply->readAll()] {
+            decoders->start([load, bytes = reply->readAll()] {
                 if (load->cancelled) return;
                 const QImage image = RowPhotoProvider::decode(bytes, load->requested);
                 load->finish(image, image.isNull() ? QStringLiteral("Error decoding: %1").arg(load->url.toString())
@@ -138,16 +168,26 @@ static void fetch(const std::shared_ptr<PhotoLoad>& load, QQmlNetworkAccessManag
 }
 
 RowPhotoProvider::RowPhotoProvider(QQmlEngine* engine)
-    : factory_(engine->networkAccessManagerFactory()), context_(new QObject), fetcher_(std::make_shared<RowPhotoFetcher>()) {
+    : context_(new QObject), fetcher_(std::make_shared<RowPhotoFetcher>()) {
+    QQmlNetworkAccessManagerFactory* factory = engine->networkAccessManagerFactory();
+    QNetworkAccessManager* manager = factory ? factory->create(context_) : nullptr;
+    if (!manager) manager = new QNetworkAccessManager(context_);
+    if (manager->parent() != context_) manager->setParent(context_);
     thread_.setObjectName(QStringLiteral("row photos"));
-    context_->moveToThread(&thread_);
+    context_->moveToThread(&thread_);  // with its manager
     fetcher_->context = context_;
+    fetcher_->manager = manager;
+    fetcher_->decoders = &decoders_;
     thread_.start();
-    providers().append(this);
+    {
+        QMutexLocker lock(&providersMutex);
+        providers().append(this);
+    }
+    QObject::connect(engine, &QObject::destroyed, this, [this] { unlist(this); });
 }
 
 RowPhotoProvider::~RowPhotoProvider() {
-    providers().removeAll(this);
+    unlist(this);
     {
         QMutexLocker lock(&fetcher_->mutex);
         fetcher_->context = nullptr;
@@ -155,7 +195,14 @@ RowPhotoProvider::~RowPhotoProvider() {
     context_->deleteLater();  // with its manager, when the thread finishes
     thread_.quit();
     thread_.wait();
+    decoders_.clear();
+    decoders_.waitForDone();
+    QMutexLocker lock(&fetcher_->mutex);
+    fetcher_->ahead.clear();
 }
+
+int RowPhotoProvider::liveLoads() { return loadsAlive; }
+int RowPhotoProvider::liveResponses() { return responsesAlive; }
 
 QQuickImageResponse* RowPhotoProvider::requestImageResponse(const QString& imageId, const QSize& requestedSize) {
     const QUrl url = RowPhotos::photoUrl(imageId);
@@ -180,7 +227,7 @@ std::shared_ptr<PhotoLoad> RowPhotoProvider::start(const QUrl& url, QSize size) 
     load->fetcher = fetcher_;
     load->url = url;
     load->requested = size;
-    fetch(load, factory_);
+    fetch(load);
     return load;
 }
 
@@ -226,6 +273,7 @@ void RowPhotos::fetchAhead(const QList<QUrl>& photos, QSize size) {
     for (const QUrl& url : photos)
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) remote << url;
     if (remote.isEmpty()) return;
+    QMutexLocker lock(&providersMutex);
     for (RowPhotoProvider* provider : providers()) provider->fetchAhead(remote, size);
 }
 

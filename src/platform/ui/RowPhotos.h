@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQuickAsyncImageProvider>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
@@ -14,7 +15,6 @@
 #include "platform/ui/Picture.h"
 
 class QQmlEngine;
-class QQmlNetworkAccessManagerFactory;
 class QJSEngine;
 
 namespace cvl::ui {
@@ -28,7 +28,8 @@ public:
     // The largest photo body read; a larger one is an error.
     static constexpr qint64 maximumBytes = Picture::maximumBytes;
 
-    // Fetches through the engine's network access manager factory as it is now (if any).
+    // Fetches through a manager from the engine's network access manager factory as it is now
+    // (if any), made here: the factory is not used after.
     explicit RowPhotoProvider(QQmlEngine* engine);
     ~RowPhotoProvider() override;
 
@@ -44,10 +45,17 @@ public:
     static constexpr std::size_t maximumAhead = 64;
     static constexpr std::chrono::seconds maximumAheadAge{30};
 
+    // The pool the photos decode on; it ends with the provider.
+    QThreadPool* decoders() { return &decoders_; }
+
+    // The photo loads and image responses alive, of every provider together.
+    static int liveLoads();
+    static int liveResponses();
+
 private:
     std::shared_ptr<PhotoLoad> start(const QUrl& url, QSize size);
 
-    QQmlNetworkAccessManagerFactory* factory_;
+    QThreadPool decoders_;
     QThread thread_;   // the network thread
     QObject* context_;  // lives on it, with its network access manager
     std::shared_ptr<RowPhotoFetcher> fetcher_;

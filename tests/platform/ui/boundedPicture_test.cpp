@@ -122,13 +122,14 @@ TEST_F(HostilePictureTest, ABodyTooLargeToKeepReportsItsStatusAndShowsNothing) {
 
 TEST_F(HostilePictureTest, ANewSourceWhileDecodingDropsTheOldImage) {
     QSignalSpy statuses(&picture, &Picture::httpStatus);
-    // Right after the huge picture's bytes are in, while they are being decoded.
-    QObject::connect(
-        &routed, &QNetworkAccessManager::finished, &picture,
-        [&](QNetworkReply* reply) {
-            if (reply->url().path() == "/huge.png") picture.setSource(QUrl("http://127.0.0.1:8888/missing.png"));
-        },
-        Qt::QueuedConnection);
+    // Right after the huge picture's bytes are in, while they are being decoded. The reply is
+    // read only while it finishes: the picture lets it go then (deleteLater), and a wait may
+    // delete it before a queued call runs.
+    QObject::connect(&routed, &QNetworkAccessManager::finished, &picture, [&](QNetworkReply* reply) {
+        if (reply->url().path() != "/huge.png") return;
+        QMetaObject::invokeMethod(
+            &picture, [&] { picture.setSource(QUrl("http://127.0.0.1:8888/missing.png")); }, Qt::QueuedConnection);
+    });
     picture.setSource(QUrl("http://127.0.0.1:8888/huge.png"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.isEmpty(); }, 5000));
     QTest::qWait(500);  // the huge picture's decoding has ended by now

@@ -1,13 +1,19 @@
 // Row photos through their provider: the image URL names the photo exactly, a photo is decoded
 // scaled down to its requested size with its proportions kept (never up), and in a list every
-// shown row's photo is fetched once (ahead of its row, then taken by it), a missing one failing.
+// shown row's photo is fetched once (ahead of its row, then taken by it), a missing one failing;
+// photos given up or never taken leave nothing behind, and each engine fetches on its own.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMutex>
 #include <QNetworkReply>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <atomic>
 #include <map>
 
 #include "platform/ui/RowPhotos.h"
@@ -73,24 +79,34 @@ TEST(RowPhotos, APhotoIsDecodedScaledDownToItsRequestedSizeKeepingItsProportions
     EXPECT_TRUE(RowPhotoProvider::decode({}, {50, 50}).isNull());
 }
 
-// Counts the requests of every manager it makes, by path.
+// Counts the requests of every manager it makes, by path, and the replies finished. Once
+// retired (its engine gone), any use of it or of its managers is counted apart.
 class CountingFactory : public QQmlNetworkAccessManagerFactory {
 public:
     explicit CountingFactory(QUrl origin) : origin_(std::move(origin)) {}
-    QNetworkAccessManager* create(QObject* parent) override { return new Manager(this, origin_, parent); }
+    QNetworkAccessManager* create(QObject* parent) override {
+        if (retired_) ++usesAfterRetired_;
+        return new Manager(this, origin_, parent);
+    }
     int requests(const QString& path) {
         QMutexLocker lock(&mutex_);
         return counts_[path];
     }
+    int finished() const { return finished_; }
+    void retire() { retired_ = true; }
+    int usesAfterRetired() const { return usesAfterRetired_; }
 
 private:
     class Manager : public RoutingNetworkAccessManager {
     public:
         Manager(CountingFactory* counts, QUrl origin, QObject* parent)
-            : RoutingNetworkAccessManager(std::move(origin), parent), counts_(counts) {}
+            : RoutingNetworkAccessManager(std::move(origin), parent), counts_(counts) {
+            connect(this, &QNetworkAccessManager::finished, [counts] { ++counts->finished_; });
+        }
 
     protected:
         QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+            if (counts_->retired_) ++counts_->usesAfterRetired_;
             {
                 QMutexLocker lock(&counts_->mutex_);
                 ++counts_->counts_[request.url().path()];
@@ -102,6 +118,37 @@ private:
     const QUrl origin_;
     QMutex mutex_;
     std::map<QString, int> counts_;
+    std::atomic<int> finished_{0};
+    std::atomic<bool> retired_{false};
+    std::atomic<int> usesAfterRetired_{0};
+};
+
+// The threads of this process with that name.
+int threadsNamed(const QByteArray& name) {
+    int found = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm("/proc/self/task/" + task + "/comm");
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) ++found;
+    }
+    return found;
+}
+
+// Keeps every thread of a pool busy, so that what is started on it waits, until released.
+class PoolHold {
+public:
+    explicit PoolHold(QThreadPool* pool) : threads_(pool->maxThreadCount()) {
+        for (int i = 0; i < threads_; ++i) pool->start([this] { gate_.acquire(); });
+    }
+    ~PoolHold() { release(); }
+    void release() {
+        if (threads_ == 0) return;
+        gate_.release(threads_);
+        threads_ = 0;
+    }
+
+private:
+    int threads_;
+    QSemaphore gate_;
 };
 
 class RowPhotosInAList : public StageScreenTest {
@@ -124,31 +171,42 @@ protected:
         loadStage(&images);
     }
 
+    // Six listings; the sixth one's photo is missing.
+    static std::vector<Value> listings() {
+        std::vector<Value> listings;
+        for (int i = 1; i <= 6; ++i)
+            listings.push_back(gatewayObject({{"title", Value("Listing " + std::to_string(i))}, {"prefix", Value("1_")},
+                                              {"thumb_id", Value(i)}, {"type", Value("png")}}));
+        return listings;
+    }
+    // Shows the listing results and answers the call for them with these listings.
+    void showListings(std::vector<Value> records) {
+        auto sub = std::make_shared<ListingCategory>();
+        sub->id(21);
+        navigator.pushView("listingResults", Value(sub));
+        transport->replyResult(requestsTo("ListingService1.getListingByID").back(), gatewayList(std::move(records)));
+        QCoreApplication::processEvents();
+    }
+    // The status of the row's icon picture (an Image's status), -1 for no such row.
+    int iconStatus(int row) const {
+        QQuickItem* r = findItem(item("list"), QStringLiteral("row%1").arg(row));
+        QQuickItem* icon = r ? findItem(r, "rowIcon") : nullptr;
+        return icon ? icon->property("status").toInt() : -1;
+    }
+
     static inline HostileSite* site = nullptr;
     CountingFactory images{site->baseUrl()};
+    CountingFactory nextImages{site->baseUrl()};  // a later engine's
 };
 
 TEST_F(RowPhotosInAList, EveryShownRowsPhotoIsFetchedOnceAndAMissingOneFails) {
-    std::vector<Value> listings;
-    for (int i = 1; i <= 6; ++i)  // photo 6 is missing
-        listings.push_back(gatewayObject({{"title", Value("Listing " + std::to_string(i))}, {"prefix", Value("1_")},
-                                          {"thumb_id", Value(i)}, {"type", Value("png")}}));
-    auto sub = std::make_shared<ListingCategory>();
-    sub->id(21);
-    navigator.pushView("listingResults", Value(sub));
-    transport->replyResult(onlyRequestTo("ListingService1.getListingByID"), gatewayList(std::move(listings)));
-    QCoreApplication::processEvents();
+    showListings(listings());
     QQuickItem* list = item("list");
     ASSERT_NE(list, nullptr);
-    const auto status = [&](int row) {
-        QQuickItem* r = findItem(list, QStringLiteral("row%1").arg(row));
-        QQuickItem* icon = r ? findItem(r, "rowIcon") : nullptr;
-        return icon ? icon->property("status").toInt() : -1;
-    };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return status(5) == 3; }, 10000));  // Image.Error
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iconStatus(5) == 3; }, 10000));  // Image.Error
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (int row = 0; row < 5; ++row)
-            if (status(row) != 1) return false;  // Image.Ready
+            if (iconStatus(row) != 1) return false;  // Image.Ready
         return true;
     }, 10000));
     for (int i = 1; i <= 6; ++i) {
@@ -157,6 +215,72 @@ TEST_F(RowPhotosInAList, EveryShownRowsPhotoIsFetchedOnceAndAMissingOneFails) {
     }
     QQuickItem* icon = findItem(findItem(list, "row2"), "rowIcon");
     EXPECT_EQ(icon->property("source").toUrl().path(), photoPath(3));  // the photo's own URL
+}
+
+TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineFetchesOnItsOwn) {
+    const int threadsBefore = threadsNamed("row photos");
+    ASSERT_EQ(RowPhotoProvider::liveLoads(), 0);
+    ASSERT_EQ(RowPhotoProvider::liveResponses(), 0);
+    auto sub = std::make_shared<ListingCategory>();
+    sub->id(21);
+    navigator.pushView("listingResults", Value(sub));  // the list, its provider with it
+    QCoreApplication::processEvents();
+    auto* provider = static_cast<RowPhotoProvider*>(stage->engine()->imageProvider(RowPhotoProvider::id));
+    ASSERT_NE(provider, nullptr);
+    EXPECT_EQ(threadsNamed("row photos"), threadsBefore + 1);
+
+    {
+        PoolHold hold(provider->decoders());
+        transport->replyResult(onlyRequestTo("ListingService1.getListingByID"), gatewayList(listings()));
+        QCoreApplication::processEvents();
+        // Every photo is in, five wait for their decoding while their rows show them loading.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return images.finished() == 6; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (int row = 0; row < 5; ++row)
+                if (iconStatus(row) != 2) return false;  // Image.Loading
+            return iconStatus(5) == 3;                   // Image.Error
+        }, 10000));
+        EXPECT_EQ(RowPhotoProvider::liveResponses(), 5);
+
+        navigator.clear();  // the user leaves the list
+        processDeferredDeletes();
+        // Given up, they finish without waiting for their decoding, and Qt deletes them.
+        EXPECT_TRUE(QTest::qWaitFor([] { return RowPhotoProvider::liveResponses() == 0; }, 5000));
+    }
+    stage.reset();
+    images.retire();
+    // (a thread waited for may still show for a moment)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamed("row photos") == threadsBefore; }, 2000));
+    EXPECT_EQ(RowPhotoProvider::liveResponses(), 0);
+    EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
+
+    // A later engine's list fetches its photos ahead through its own factory only.
+    loadStage(&nextImages);
+    showListings(listings());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (int row = 0; row < 5; ++row)
+            if (iconStatus(row) != 1) return false;  // Image.Ready
+        return true;
+    }, 10000));
+    EXPECT_EQ(nextImages.requests(photoPath(1)), 1);
+    EXPECT_EQ(images.usesAfterRetired(), 0);
+}
+
+TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
+    CountingFactory factory{site->baseUrl()};
+    QQmlEngine engine;
+    engine.setNetworkAccessManagerFactory(&factory);
+    const int threadsBefore = threadsNamed("row photos");
+    auto provider = std::make_unique<RowPhotoProvider>(&engine);
+    QList<QUrl> photos;
+    for (int i = 1; i <= 5; ++i) photos << QUrl("http://127.0.0.1:8888" + photoPath(i));
+    provider->fetchAhead(photos, {60, 45});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.finished() == 5; }, 10000));
+    provider->decoders()->waitForDone();
+    EXPECT_EQ(RowPhotoProvider::liveLoads(), 5);  // decoded, kept for rows about to ask
+    provider.reset();
+    EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamed("row photos") == threadsBefore; }, 2000));
 }
 
 }  // namespace
