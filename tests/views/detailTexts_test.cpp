@@ -1,6 +1,7 @@
-// The detail screens' texts in the real layouts: a huge title or description is drawn as a
-// bounded, elided part while the record and the screen's label keep it whole, it is laid out in
-// a moment, and a word longer than its line wraps inside the line.
+// The site's texts in the real layouts: a huge title or description on a detail screen is drawn
+// as a bounded, elided part while the record and the screen's label keep it whole, it is laid
+// out in a moment, and a word longer than its line wraps inside the line; a huge screen title
+// (a category's name) is drawn bounded in the action bar.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -8,13 +9,17 @@
 #include <QQuickWindow>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RowRenderer.h"
 #include "support/app/devSiteScreenTest.h"
 #include "valueObjects/CustomDatatype.h"
 #include "valueObjects/CustomDatatype1.h"
 #include "valueObjects/Event.h"
 #include "valueObjects/LesitingReturn.h"
+#include "valueObjects/ListingCategory.h"
 #include "views/EventDisplay.h"
 #include "views/classifiedDisplay.h"
 #include "views/dealsDisplay.h"
@@ -76,6 +81,12 @@ const DetailScreen detailScreens[] = {
      [](const RecordPtr& r) { return *std::dynamic_pointer_cast<CustomDatatype1>(r)->detaildesc1(); }},
 };
 
+// A one-word text and one of ordinary lines, both huge.
+struct HugeText {
+    const char* name;
+    std::string text;
+};
+
 // Lines of ordinary words, `bytes` in all.
 std::string ordinaryLines(std::size_t bytes) {
     const std::string line = "Forty rooms and six cabins on the north shore, with a sand beach and a sauna.\n";
@@ -84,6 +95,10 @@ std::string ordinaryLines(std::size_t bytes) {
     while (text.size() < bytes) text += line;
     text.resize(bytes);
     return text;
+}
+
+std::vector<HugeText> hugeTexts() {
+    return {{"one word of 1 MiB", std::string(1 << 20, 'w')}, {"8 MiB of ordinary lines", ordinaryLines(8 << 20)}};
 }
 
 class DetailTexts : public StageScreenTest {
@@ -127,14 +142,7 @@ void expectWrapsWithin(const QQuickItem* text) {
 }
 
 TEST_F(DetailTexts, AHugeTitleOrDescriptionIsDrawnBoundedElidedAndWrappedWhileTheLabelKeepsItWhole) {
-    const struct {
-        const char* name;
-        std::string text;
-    } texts[] = {
-        {"one word of 1 MiB", std::string(1 << 20, 'w')},
-        {"8 MiB of ordinary lines", ordinaryLines(8 << 20)},
-    };
-    for (const auto& t : texts) {
+    for (const HugeText& t : hugeTexts()) {
         const QString whole = QString::fromStdString(t.text);
         for (const DetailScreen& s : detailScreens) {
             SCOPED_TRACE(std::string(s.name) + ", " + t.name);
@@ -150,13 +158,13 @@ TEST_F(DetailTexts, AHugeTitleOrDescriptionIsDrawnBoundedElidedAndWrappedWhileTh
                 const QString drawn = text->property("text").toString();
                 EXPECT_EQ(drawn.size(), maximumDrawnText);
                 EXPECT_TRUE(drawn.endsWith(QChar(0x2026)));
-                EXPECT_EQ(drawn.chopped(1), whole.left(maximumDrawnText - 1));
+                EXPECT_TRUE(drawn.chopped(1) == whole.left(maximumDrawnText - 1));
                 expectWrapsWithin(text);
             }
             for (const char* name : {"heading", "diccription"}) {
                 ui::Label* l = label(name);
                 ASSERT_NE(l, nullptr) << name;
-                EXPECT_EQ(l->text(), whole) << name;
+                EXPECT_TRUE(l->text() == whole) << name;
             }
             EXPECT_EQ(s.description(record), t.text);
             close();
@@ -192,9 +200,31 @@ TEST_F(DetailTexts, ADescriptionIsCutBetweenCharactersAtTheBound) {
         QQuickItem* description = descriptionText();
         ASSERT_NE(description, nullptr);
         const QString drawn = description->property("text").toString();
-        EXPECT_EQ(drawn, c.drawn);
-        EXPECT_EQ(item("diccription")->property("text").toString(), c.drawn);
-        EXPECT_EQ(label("diccription")->text(), c.text);
+        EXPECT_EQ(drawn.size(), c.drawn.size());
+        EXPECT_EQ(drawn.right(3).toStdString(), c.drawn.right(3).toStdString());  // how it ends
+        EXPECT_TRUE(drawn == c.drawn);
+        EXPECT_TRUE(item("diccription")->property("text").toString() == c.drawn);
+        EXPECT_TRUE(label("diccription")->text() == c.text);
+        close();
+    }
+}
+
+TEST_F(DetailTexts, AHugeScreenTitleIsDrawnBoundedInTheActionBarWhileTheScreenKeepsItWhole) {
+    QQuickItem* title = stage->root()->findChild<QQuickItem*>("actionBarTitle");
+    ASSERT_NE(title, nullptr);
+    for (const HugeText& t : hugeTexts()) {
+        SCOPED_TRACE(t.name);
+        auto category = std::make_shared<ListingCategory>();
+        category->title1(t.text);
+        const qint64 ms = showAndDraw("listSubCategories", category);
+        EXPECT_LT(ms, 1000);  // the whole title took seconds
+        ASSERT_EQ(navigator.activeViewName(), "listSubCategories");
+        const QString whole = QString::fromStdString(t.text);
+        const QString drawn = title->property("text").toString();
+        EXPECT_EQ(drawn.size(), ui::maximumRowText);
+        EXPECT_TRUE(drawn == whole.left(ui::maximumRowText - 1) + QChar(0x2026));
+        EXPECT_TRUE(navigator.activeView()->title() == whole);
+        EXPECT_TRUE(stage->actionBar()->title() == whole);
         close();
     }
 }

@@ -2,7 +2,6 @@
 
 #include <QStringView>
 #include <QTextBoundaryFinder>
-#include <algorithm>
 
 namespace cvl::ui {
 
@@ -16,7 +15,7 @@ qsizetype characterLength(const QString& text, qsizetype at) {
 }  // namespace
 
 QString boundedText(const QString& text, qsizetype maximum) {
-    if (text.size() <= maximum) return text;  // fewer units than the bound: fewer characters too
+    if (text.size() <= maximum) return text;  // no more units than the bound, so no more characters
     if (maximum <= 0) return {};
     // `cut` follows maximum - 1 characters, `end` maximum characters.
     qsizetype cut = 0;
@@ -27,7 +26,7 @@ QString boundedText(const QString& text, qsizetype maximum) {
 
     // Move the cut back to the start of the grapheme it falls in; the finder sees only the
     // kept part and the character after it.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, QStringView(text).left(std::min(text.size(), end)));
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, QStringView(text).left(end));
     graphemes.setPosition(cut);
     if (!graphemes.isAtBoundary()) {
         const qsizetype start = graphemes.toPreviousBoundary();

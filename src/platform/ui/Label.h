@@ -6,14 +6,14 @@
 namespace cvl::ui {
 
 // At most this many characters of a label are drawn: some screenfuls of a detail screen, more
-// than any real title or description holds, and little enough to lay out in a few milliseconds
-// even as one unbroken word.
+// than any real title or description holds, and few enough to lay out in a few tens of
+// milliseconds at most, even as one unbroken word at a high density.
 inline constexpr qsizetype maximumDrawnText = 4096;
 
 // The text itself when it has at most `maximum` characters (a surrogate pair is one), else its
-// first characters and "…", `maximum` in all. The cut falls between characters and, where the
-// character before it is not longer than the kept part, between graphemes (never between a base
-// character and its combining marks). Reads only the characters it keeps.
+// first characters and "…", `maximum` in all. The cut falls between characters; where it would
+// part a grapheme (a base character from its combining marks) it moves back to the grapheme's
+// start, unless that grapheme is all that is kept. Reads only the characters it keeps.
 QString boundedText(const QString& text, qsizetype maximum);
 
 class Label : public QObject {
