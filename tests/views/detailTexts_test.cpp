@@ -217,7 +217,7 @@ TEST_F(DetailTexts, AHugeScreenTitleIsDrawnBoundedInTheActionBarWhileTheScreenKe
         auto category = std::make_shared<ListingCategory>();
         category->title1(t.text);
         const qint64 ms = showAndDraw("listSubCategories", category);
-        EXPECT_LT(ms, 1000);  // the whole title took seconds
+        EXPECT_LT(ms, 1000);  // the whole 8 MiB title took over a second
         ASSERT_EQ(navigator.activeViewName(), "listSubCategories");
         const QString whole = QString::fromStdString(t.text);
         const QString drawn = title->property("text").toString();
