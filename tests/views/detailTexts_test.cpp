@@ -148,7 +148,7 @@ TEST_F(DetailTexts, AHugeTitleOrDescriptionIsDrawnBoundedElidedAndWrappedWhileTh
             SCOPED_TRACE(std::string(s.name) + ", " + t.name);
             const RecordPtr record = s.make(t.text, t.text);
             const qint64 ms = showAndDraw(s.name, record);
-            EXPECT_LT(ms, 1000);  // the whole text took seconds to a minute
+            EXPECT_LT(ms, 1000);  // the whole text took seconds to minutes
             ASSERT_EQ(navigator.activeViewName(), s.name);
 
             QQuickItem* heading = item("heading");
