@@ -58,8 +58,8 @@ Item {
                     Text {
                         objectName: "heading"
                         width: parent.width
-                        text: root.screen.heading.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.heading.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: root.textColor
                         font.pixelSize: Math.round(21 * root.density)
                         font.bold: true
@@ -67,8 +67,8 @@ Item {
                     Text {
                         objectName: "summary"
                         width: parent.width
-                        text: root.screen.summary.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.summary.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         maximumLineCount: 5
                         elide: Text.ElideRight
                         color: root.textColor
@@ -93,22 +93,22 @@ Item {
                     DetailLine {
                         objectName: "hours"
                         width: parent.width
-                        caption: root.screen.hoursLabel.text
-                        text: root.screen.hours.text
+                        caption: root.screen.hoursLabel.drawnText
+                        text: root.screen.hours.drawnText
                         density: root.density
                     }
                     DetailLine {
                         objectName: "hours0"
                         width: parent.width
-                        caption: root.screen.hoursLabel0.text
-                        text: root.screen.hours0.text
+                        caption: root.screen.hoursLabel0.drawnText
+                        text: root.screen.hours0.drawnText
                         density: root.density
                     }
                     DetailLine {
                         objectName: "address"
                         width: parent.width
                         caption: "Address"
-                        text: root.screen.address.text
+                        text: root.screen.address.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.list1_clickHandler()
@@ -117,7 +117,7 @@ Item {
                         objectName: "call"
                         width: parent.width
                         caption: "Phone"
-                        text: root.screen.call.text
+                        text: root.screen.call.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.callit_clickHandler()
@@ -126,7 +126,7 @@ Item {
                         objectName: "website"
                         width: parent.width
                         caption: "Website"
-                        text: root.screen.website.text
+                        text: root.screen.website.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.website_clickHandler()
@@ -135,7 +135,7 @@ Item {
                         objectName: "diccription"
                         width: parent.width
                         caption: "About"
-                        text: root.screen.diccription.text
+                        text: root.screen.diccription.drawnText
                         density: root.density
                     }
                 }

@@ -60,8 +60,8 @@ Item {
                     Text {
                         objectName: "heading"
                         width: parent.width
-                        text: root.screen.heading.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.heading.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: root.textColor
                         font.pixelSize: Math.round(21 * root.density)
                         font.bold: true
@@ -69,8 +69,8 @@ Item {
                     Text {
                         objectName: "price"
                         width: parent.width
-                        text: root.screen.price.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.price.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: "#7a2e1f"
                         font.pixelSize: Math.round(19 * root.density)
                         font.bold: true
@@ -95,7 +95,7 @@ Item {
                         objectName: "address"
                         width: parent.width
                         caption: "Address"
-                        text: root.screen.address.text
+                        text: root.screen.address.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.list1_clickHandler()
@@ -104,7 +104,7 @@ Item {
                         objectName: "call"
                         width: parent.width
                         caption: "Phone"
-                        text: root.screen.call.text
+                        text: root.screen.call.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.callit_clickHandler()
@@ -113,7 +113,7 @@ Item {
                         objectName: "website"
                         width: parent.width
                         caption: "E-mail"
-                        text: root.screen.website.text
+                        text: root.screen.website.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.email_clickHandler()
@@ -122,7 +122,7 @@ Item {
                         objectName: "diccription"
                         width: parent.width
                         caption: "Details"
-                        text: root.screen.diccription.text
+                        text: root.screen.diccription.drawnText
                         density: root.density
                     }
                 }

@@ -59,8 +59,8 @@ Item {
                     Text {
                         objectName: "heading"
                         width: parent.width
-                        text: root.screen.heading.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.heading.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: root.textColor
                         font.pixelSize: Math.round(21 * root.density)
                         font.bold: true
@@ -68,8 +68,8 @@ Item {
                     Text {
                         objectName: "summary"
                         width: parent.width
-                        text: root.screen.summary.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.summary.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         maximumLineCount: 5
                         elide: Text.ElideRight
                         color: root.textColor
@@ -99,7 +99,7 @@ Item {
                     Text {
                         objectName: "typeLable"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.screen.typeLable.text
+                        text: root.screen.typeLable.drawnText
                         color: "#6b4e00"
                         font.pixelSize: Math.round(14 * root.density)
                         font.capitalization: Font.AllUppercase
@@ -107,8 +107,8 @@ Item {
                     Text {
                         objectName: "typeLable2"
                         width: offer.width - x
-                        text: root.screen.typeLable2.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.typeLable2.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: "#3d2c00"
                         font.pixelSize: Math.round(24 * root.density)
                         font.bold: true
@@ -132,22 +132,22 @@ Item {
                     DetailLine {
                         objectName: "hours"
                         width: parent.width
-                        caption: root.screen.hoursLabel.text
-                        text: root.screen.hours.text
+                        caption: root.screen.hoursLabel.drawnText
+                        text: root.screen.hours.drawnText
                         density: root.density
                     }
                     DetailLine {
                         objectName: "hours0"
                         width: parent.width
-                        caption: root.screen.hoursLabel0.text
-                        text: root.screen.hours0.text
+                        caption: root.screen.hoursLabel0.drawnText
+                        text: root.screen.hours0.drawnText
                         density: root.density
                     }
                     DetailLine {
                         objectName: "address"
                         width: parent.width
                         caption: "Address"
-                        text: root.screen.address.text
+                        text: root.screen.address.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.list1_clickHandler()
@@ -156,7 +156,7 @@ Item {
                         objectName: "call"
                         width: parent.width
                         caption: "Phone"
-                        text: root.screen.call.text
+                        text: root.screen.call.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.callit_clickHandler()
@@ -165,7 +165,7 @@ Item {
                         objectName: "website"
                         width: parent.width
                         caption: "Website"
-                        text: root.screen.website.text
+                        text: root.screen.website.drawnText
                         density: root.density
                         tappable: true
                         onTapped: root.screen.website_clickHandler()
@@ -174,14 +174,14 @@ Item {
                         objectName: "diccription"
                         width: parent.width
                         caption: "About"
-                        text: root.screen.diccription.text
+                        text: root.screen.diccription.drawnText
                         density: root.density
                     }
                     Text {
                         objectName: "hoursLabel1"
                         width: parent.width
-                        text: root.screen.hoursLabel1.text
-                        wrapMode: Text.Wrap
+                        text: root.screen.hoursLabel1.drawnText
+                        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                         color: root.textColor
                         font.pixelSize: Math.round(13 * root.density)
                         font.italic: true

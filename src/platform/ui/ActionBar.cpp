@@ -1,5 +1,7 @@
 #include "platform/ui/ActionBar.h"
 
+#include "platform/ui/Label.h"
+#include "platform/ui/RowRenderer.h"
 #include "platform/ui/ScreenNavigator.h"
 
 namespace cvl::ui {
@@ -9,6 +11,8 @@ ActionBar::ActionBar(ScreenNavigator* navigator, QObject* parent) : QObject(pare
 }
 
 QString ActionBar::title() const { return screen_ ? screen_->title() : QString(); }
+
+QString ActionBar::drawnTitle() const { return boundedText(title(), maximumRowText); }
 
 bool ActionBar::isVisible() const { return screen_ && screen_->actionBarVisible(); }
 

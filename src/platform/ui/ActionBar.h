@@ -36,6 +36,8 @@ private:
 class ActionBar : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    // What the bar draws of the title: one line, bounded as a row's (the screen keeps it whole).
+    Q_PROPERTY(QString drawnTitle READ drawnTitle NOTIFY titleChanged)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
     Q_PROPERTY(QList<QObject*> navigationContent READ navigationContentObjects NOTIFY navigationContentChanged)
     Q_PROPERTY(QList<QObject*> actionContent READ actionContentObjects NOTIFY actionContentChanged)
@@ -45,6 +47,7 @@ public:
     explicit ActionBar(ScreenNavigator* navigator, QObject* parent = nullptr);
 
     QString title() const;
+    QString drawnTitle() const;
     bool isVisible() const;
 
     QList<ActionBarButton*> navigationContent() const { return navigation_; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/ui/Label.h"
+
 namespace cvl::ui {
 
 QUrl assetUrl(std::string_view path) {
@@ -17,19 +19,11 @@ QUrl addressUrl(std::string_view address) {
 }
 
 QString rowText(std::string_view utf8) {
-    // A character is at most four bytes: this prefix holds every character that can show.
+    // A character is at most four bytes: this prefix holds every character that can show, and
+    // a cut prefix has more characters than show.
     constexpr std::size_t prefixBytes = 4 * (maximumRowText + 1);
     const std::string_view prefix = utf8.substr(0, prefixBytes);
-    QString text = QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size()));
-    if (prefix.size() == utf8.size() && text.size() <= maximumRowText) return text;  // a whole short text
-    // Cut on a character, not inside a surrogate pair.
-    qsizetype keep = 0;
-    for (qsizetype chars = 0; keep < text.size() && chars < maximumRowText - 1; ++chars)
-        keep += text.at(keep).isHighSurrogate() && keep + 1 < text.size() ? 2 : 1;
-    if (prefix.size() == utf8.size() && keep == text.size()) return text;
-    text.truncate(keep);
-    text += QChar(0x2026);
-    return text;
+    return boundedText(QString::fromUtf8(prefix.data(), static_cast<qsizetype>(prefix.size())), maximumRowText);
 }
 
 QString fieldText(const cvl::ValueObject& record, std::string_view field) {

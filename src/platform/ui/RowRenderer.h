@@ -22,8 +22,8 @@ QUrl assetUrl(std::string_view path);
 // a long text is elided by the row as before, but never laid out in full.
 inline constexpr qsizetype maximumRowText = 256;
 
-// The text as a row draws it: itself when it has at most maximumRowText characters, else its
-// first maximumRowText - 1 characters and "…". Reads only the bytes it keeps.
+// The text as a row draws it: boundedText (Label.h) at maximumRowText characters, so itself when
+// it has at most that many, else its first characters and "…". Reads only the bytes it keeps.
 QString rowText(std::string_view utf8);
 
 // The property's value as a row shows it: the text (through rowText), a number in decimal,

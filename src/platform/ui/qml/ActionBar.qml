@@ -70,7 +70,7 @@ Rectangle {
             leftMargin: Math.round(8 * root.density); rightMargin: Math.round(8 * root.density)
         }
         horizontalAlignment: Text.AlignHCenter
-        text: root.bar.title
+        text: root.bar.drawnTitle
         color: "white"
         font.pixelSize: Math.round(21 * root.density)
         font.bold: true

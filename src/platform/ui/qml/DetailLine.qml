@@ -27,7 +27,7 @@ Item {
             id: value
             width: parent.width
             text: line.text
-            wrapMode: Text.Wrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: line.tappable ? (typeof appStyle !== "undefined" ? appStyle.accentColor : "#245a7c")
                                  : (typeof appStyle !== "undefined" ? appStyle.textColor : "#2e3438")
             font.pixelSize: Math.round(17 * line.density)
