@@ -14,8 +14,8 @@
 //   reply_references                 one category with 4 KB of texts, then AMF3 references to it
 //                                    (2 bytes each) up to the cap, as the categories; then home
 //   detail_word_*, detail_lines_8MB, a listing's detail screen whose long description is one
-//   detail_title_1MB                 word of 256 KB or 1 MiB, or 8 MiB of lines, or whose title
-//                                    is 1 MiB of words
+//   detail_title_8MB                 word of 256 KB or 1 MiB, or 8 MiB of lines, or whose title
+//                                    is 8 MiB of words
 //   address_prefix_8MB, _type_8MB    a listing result whose photo address has an 8 MiB part
 //   push_while_photos_decode         the next screen pushed while the huge row photos decode
 //   <picture>_rows, _camera_thumbs,  each hostile picture of the table (hostilePictures()) as
@@ -836,7 +836,7 @@ const std::vector<Case>& cases() {
              [](ChildApp& c) { return detailText(c, "long_description1", std::string(1 << 20, 'w')); }, 20},
             {"detail_lines_8MB", "/none",
              [](ChildApp& c) { return detailText(c, "long_description1", ordinaryLines(8 << 20)); }, 20},
-            {"detail_title_1MB", "/none", [](ChildApp& c) { return detailText(c, "title", words(1 << 20)); }, 20},
+            {"detail_title_8MB", "/none", [](ChildApp& c) { return detailText(c, "title", words(8 << 20)); }, 20},
             {"address_prefix_8MB", "/stall", [](ChildApp& c) { return hugeAddress(c, true); }, 20},
             {"address_type_8MB", "/stall", [](ChildApp& c) { return hugeAddress(c, false); }, 20},
             {"push_while_photos_decode", "/manyphotos", pushWhilePhotosDecode, 30},
