@@ -729,8 +729,9 @@ Outcome hugeAddress(ChildApp& c, bool prefix) {
     }
     call->deliverResult(makeList(std::move(rows)));
     QQuickItem* list = c.item("list");
-    out.ok = waitFor([&] { return visibleIconsSettled(list, out); });
-    c.nextFrame();
+    // Within the case's time-out, so that a load that never ends is told by the figures.
+    out.ok = waitFor([&] { return visibleIconsSettled(list, out); }, 10000);
+    c.nextFrame(5000);
     waitFor([] { return false; }, 200);
     QQuickItem* row = findItem(list, "row0");
     QQuickItem* icon = row ? findItem(row, "rowIconPicture") : nullptr;
