@@ -9,18 +9,34 @@
 //                                    handed to the list directly), and one of 7 MB (under it)
 //   reply_*                          a 50 MB reply of 305,051 valid listings, and one just under
 //                                    the cap
+//   reply_empty_objects              2,790,000 empty AMF3 objects (3 bytes each, under the cap)
+//                                    as the listing results; then home, and the resident size
+//   reply_references                 one category with 4 KB of texts, then AMF3 references to it
+//                                    (2 bytes each) up to the cap, as the categories; then home
+//   detail_word_*, detail_lines_8MB, a listing's detail screen whose long description is one
+//   detail_title_8MB                 word of 256 KB or 1 MiB, or 8 MiB of lines, or whose title
+//                                    is 8 MiB of words
+//   address_prefix_8MB, _type_8MB    a listing result whose photo address has an 8 MiB part
+//   push_while_photos_decode         the next screen pushed while the huge row photos decode
+//   <picture>_rows, _camera_thumbs,  each hostile picture of the table (hostilePictures()) as
+//   <picture>_detail, _panzoom       the 30 row photos of the listing results, the camera list's
+//                                    thumbnails, a listing's picture and a camera's picture
 //   devsite_*                        the development site (time-outs 2 s) at an open-file limit of
 //                                    256 with 300 idle connections held open: a valid call's
 //                                    answer, then 20,000 calls on its log, then 3 s of waiting
 //                                    after which no connection may be left open
 // Counters: peak_MB (the child's VmHWM), base_MB (its resident size just before the case),
 // ui_block_ms (the longest gap of a 5 ms heartbeat timer on the UI thread while the case ran),
-// ok (1: the user sees what the case must show), and figures of each case.
+// ok (1: the user sees what the case must show), and figures of each case. A child that passes
+// its case's time-out, or a resident size of memoryCeilingMB (or leaves the machine short of
+// memory), is killed: ok=0, timed_out or killed_at_ceiling 1, the time it ran as its block and
+// its last peak seen from here.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -29,8 +45,11 @@
 #include <QtWebView/QtWebView>
 #include <arpa/inet.h>
 #include <cstdio>
+#include <atomic>
+#include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,6 +62,10 @@
 #include <unistd.h>
 
 #include "../../tests/support/app/hostileSite.h"
+#if __has_include("../../tests/support/app/hostilePictures.h")
+#include "../../tests/support/app/hostilePictures.h"
+#define CVL_HOSTILE_PICTURES 1
+#endif
 #include "../../tests/support/app/siteRouting.h"
 #include "../../tests/support/app/uiTestSupport.h"
 #include "DevSite.h"
@@ -51,6 +74,8 @@
 #include "platform/remoting/QtTransport.h"
 #include "platform/remoting/RewritingTransport.h"
 #include "platform/remoting/amf/Amf.h"
+#include "platform/remoting/amf/AmfMarkers.h"
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RowRenderer.h"
 #include "platform/ui/ScreenNavigator.h"
@@ -116,6 +141,133 @@ Value listings(int count) {
 constexpr int rowsOf50MB = 305'051;
 constexpr int rowsUnderCap = 49'000;
 
+// --- Replies written byte by byte, as a hostile site sends them -----------------------------
+// (the writer would make neither references to one record nor objects without members)
+
+void putU29(QByteArray& out, std::uint32_t v) {
+    if (v < 0x80) {
+        out.append(char(v));
+    } else if (v < 0x4000) {
+        out.append(char(0x80 | (v >> 7))).append(char(v & 0x7F));
+    } else if (v < 0x200000) {
+        out.append(char(0x80 | (v >> 14))).append(char(0x80 | ((v >> 7) & 0x7F))).append(char(v & 0x7F));
+    } else {
+        out.append(char(0x80 | (v >> 22))).append(char(0x80 | ((v >> 15) & 0x7F)));
+        out.append(char(0x80 | ((v >> 8) & 0x7F))).append(char(v & 0xFF));
+    }
+}
+
+void putAmf3Text(QByteArray& out, const QByteArray& text) {  // inline, never a reference
+    putU29(out, std::uint32_t(text.size()) << 1 | 1);
+    out += text;
+}
+
+// The reply packet "/1/onResult" whose body is these AMF3 bytes after the 0x11 switch.
+QByteArray replyOfAmf3(const QByteArray& amf3) {
+    QByteArray out;
+    auto u16 = [&](int v) { out.append(char(v >> 8)).append(char(v & 0xFF)); };
+    auto shortText = [&](const QByteArray& t) { u16(int(t.size())), out += t; };
+    u16(3), u16(0), u16(1);
+    shortText("/1/onResult");
+    shortText("null");
+    const quint32 length = quint32(amf3.size() + 1);
+    for (int shift = 24; shift >= 0; shift -= 8) out.append(char(length >> shift));
+    out.append(char(amf::amf0::AvmPlus));
+    return out + amf3;
+}
+
+// A list of `count` objects without members: the first one with its traits (dynamic, no sealed
+// members), every other one a traits reference and the end of its members, 3 bytes.
+constexpr int emptyObjectCount = 2'790'000;
+QByteArray emptyObjectsReply(int count) {
+    QByteArray body;
+    body.reserve(qsizetype(count) * 3 + 16);
+    body.append(char(amf::amf3::Array));
+    putU29(body, std::uint32_t(count) << 1 | 1);
+    body.append(char(0x01));  // no named entries
+    body.append(char(amf::amf3::Object)).append(char(0x0B)).append(char(0x01)).append(char(0x01));
+    for (int i = 1; i < count; ++i) body.append(char(amf::amf3::Object)).append(char(0x01)).append(char(0x01));
+    return replyOfAmf3(body);
+}
+
+// A list whose first element is a category with `textBytes` of texts and every other one a
+// reference to it (object 1: the list itself is object 0), 2 bytes each, as many as fit under
+// the reply cap.
+constexpr int referencedTextBytes = 4096;
+QByteArray referencesReply(int* count) {
+    QByteArray record;
+    record.append(char(amf::amf3::Object)).append(char(0x0B)).append(char(0x01));  // dynamic, no class
+    auto member = [&](const QByteArray& name, const QByteArray& text) {
+        putAmf3Text(record, name);
+        record.append(char(amf::amf3::String));
+        putAmf3Text(record, text);
+    };
+    putAmf3Text(record, "id");
+    record.append(char(amf::amf3::Integer)).append(char(1));
+    const QByteArray words = QByteArray("Cindervale Lake shore and harbour ").repeated(referencedTextBytes / 34 + 1);
+    member("title1", words.left(referencedTextBytes / 4));
+    member("content1", words.left(referencedTextBytes / 2));
+    member("seo_description1", words.left(referencedTextBytes / 4));
+    record.append(char(0x01));  // end of the dynamic members
+    const qsizetype overhead = 64;  // the packet and the list's head
+    *count = int((qsizetype(maximumReplyBytes) - overhead - record.size()) / 2) + 1;
+    QByteArray body;
+    body.reserve(qsizetype(*count) * 2 + record.size() + 16);
+    body.append(char(amf::amf3::Array));
+    putU29(body, std::uint32_t(*count) << 1 | 1);
+    body.append(char(0x01));
+    body += record;
+    for (int i = 1; i < *count; ++i) body.append(char(amf::amf3::Object)).append(char(0x02));
+    return replyOfAmf3(body);
+}
+
+// --- Hostile pictures -----------------------------------------------------------------------
+// Each is served in the image folder as "<name>_photo_7.<suffix>" and shown by four cases:
+// <name>_rows (the photos of the listing results' 30 rows), <name>_camera_thumbs (the camera
+// list's thumbnails), <name>_detail (a listing's picture) and <name>_panzoom (a camera's
+// picture). A new picture is one line here.
+struct HostilePicture {
+    const char* name;
+    const char* suffix;  // the file's extension: the rows' `type`
+    const char* contentType;
+    std::function<QByteArray()> make;  // called in the parent only
+};
+
+const std::vector<HostilePicture>& hostilePictures() {
+    static const std::vector<HostilePicture> table = {
+        {"png_5600", "png", "image/png", [] { return test::hugePng(5600, 5600); }},
+#ifdef CVL_HOSTILE_PICTURES
+        {"gif_30000", "gif", "image/gif", [] { return test::hugeGif(30000, 30000); }},
+        {"rle_bmp_30000", "bmp", "image/bmp", [] { return test::hugeRleBmp(30000, 30000); }},
+        {"pbm_60000", "pbm", "image/x-portable-bitmap", [] { return test::hugePbm(60000, 60000); }},
+        {"pgm_30000", "pgm", "image/x-portable-graymap", [] { return test::hugePgm(30000, 30000); }},
+        {"mono_png_60000", "png", "image/png", [] { return test::hugeMonoPng(60000, 60000); }},
+        {"grey_png_30000", "png", "image/png", [] { return test::hugeGreyPng(30000, 30000); }},
+        {"jpeg_60000", "jpg", "image/jpeg", [] { return test::hugeJpeg(60000, 60000, false); }},
+        {"progressive_jpeg_60000", "jpg", "image/jpeg", [] { return test::hugeJpeg(60000, 60000, true); }},
+#endif
+    };
+    return table;
+}
+
+const std::string imageFolder = "/custom/domain_1/image_files/";
+std::string picturePath(const HostilePicture& p) { return imageFolder + p.name + "_photo_7." + p.suffix; }
+
+// 30 rows that serve as listings and cameras alike, each showing the picture.
+Value pictureRows(const HostilePicture& p, const std::string& origin) {
+    std::vector<Value> items;
+    const std::string url = origin + picturePath(p);
+    for (int i = 0; i < 30; ++i) {
+        const std::string name = "Listing " + std::to_string(i);
+        items.push_back(object({{"id", Value(i)}, {"title", Value(name)}, {"Title", Value(name)},
+                                {"sub_title", Value("Harbour")}, {"phone", Value("555 0100")},
+                                {"prefix", Value(std::string(p.name) + "_")}, {"thumb_id", Value(7)},
+                                {"type", Value(std::string(p.suffix))}, {"thumb_url", Value(url)},
+                                {"big_url", Value(url)}}));
+    }
+    return makeList(std::move(items));
+}
+
 // --- Measuring in the child ---------------------------------------------------------------
 
 double statusMB(const char* key) {
@@ -135,6 +287,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             const qint64 now = clock_.nsecsElapsed();
             maxGap_ = std::max(maxGap_, now - last_);
+            markedGap_ = std::max(markedGap_, now - std::max(last_, mark_));
             last_ = now;
         });
     }
@@ -148,12 +301,56 @@ public:
         maxGap_ = std::max(maxGap_, clock_.nsecsElapsed() - last_);
         return maxGap_ / 1e6;
     }
+    // From now on sinceMarkMs() tells the longest gap from here.
+    void mark() {
+        mark_ = clock_.nsecsElapsed();
+        markedGap_ = 0;
+    }
+    double sinceMarkMs() const { return std::max(markedGap_, clock_.nsecsElapsed() - std::max(last_, mark_)) / 1e6; }
 
 private:
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
     qint64 maxGap_ = 0;
+    qint64 mark_ = 0;
+    qint64 markedGap_ = 0;
+};
+
+// What the app asked of the network for pictures (Picture's loads and the QML engine's, the
+// row photos among them), counted over every thread.
+struct PictureRequests {
+    std::atomic<int> made{0}, finished{0}, longAddresses{0};
+    std::atomic<qsizetype> longestAddress{0};
+    static constexpr qsizetype longAddress = 64 * 1024;
+};
+PictureRequests pictureRequests;
+
+class CountingNetworkAccessManager : public test::RoutingNetworkAccessManager {
+public:
+    using RoutingNetworkAccessManager::RoutingNetworkAccessManager;
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+        const qsizetype length = request.url().toEncoded().size();
+        ++pictureRequests.made;
+        if (length > PictureRequests::longAddress) ++pictureRequests.longAddresses;
+        qsizetype longest = pictureRequests.longestAddress.load();
+        while (length > longest && !pictureRequests.longestAddress.compare_exchange_weak(longest, length)) {
+        }
+        QNetworkReply* reply = RoutingNetworkAccessManager::createRequest(op, request, data);
+        QObject::connect(reply, &QNetworkReply::finished, [] { ++pictureRequests.finished; });
+        return reply;
+    }
+};
+
+class CountingNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    explicit CountingNetworkAccessManagerFactory(QUrl origin) : origin_(std::move(origin)) {}
+    QNetworkAccessManager* create(QObject* parent) override { return new CountingNetworkAccessManager(origin_, parent); }
+
+private:
+    const QUrl origin_;
 };
 
 using cvl::test::findItem;
@@ -202,22 +399,30 @@ struct Outcome {
 
 struct ChildApp {
     QUrl origin;
-    std::unique_ptr<test::RoutingNetworkAccessManager> pictures;
-    std::unique_ptr<test::RoutingNetworkAccessManagerFactory> images;
+    std::unique_ptr<CountingNetworkAccessManager> pictures;
+    std::unique_ptr<CountingNetworkAccessManagerFactory> images;
     std::unique_ptr<cindervalelocal> app;
+    Heartbeat heartbeat;
+    int frames = 0;  // frames the window has shown
 
     // `gateway`: the path in front of "/gateway.php" that answers this case.
     ChildApp(const QUrl& site, const std::string& gateway) : origin(site) {
         Transport::setDefault(std::make_shared<RewritingTransport>(std::make_shared<QtTransport>(),
                                                                    site.toString().toStdString() + gateway));
-        pictures = std::make_unique<test::RoutingNetworkAccessManager>(site);
+        pictures = std::make_unique<CountingNetworkAccessManager>(site);
         ui::Picture::setDefaultNetworkAccessManager(pictures.get());
-        images = std::make_unique<test::RoutingNetworkAccessManagerFactory>(site);
+        images = std::make_unique<CountingNetworkAccessManagerFactory>(site);
         app = std::make_unique<cindervalelocal>();
         app->stage()->engine()->setNetworkAccessManagerFactory(images.get());
         app->start();
+        QObject::connect(app->window(), &QQuickWindow::frameSwapped, [this] { ++frames; });
         waitFor([&] { return app->window()->isExposed(); }, 5000);
         settle();
+    }
+    // Turns the event loop until the window has shown a frame after this call.
+    bool nextFrame(int ms = 20000) {
+        const int seen = frames;
+        return waitFor([&] { return frames > seen; }, ms);
     }
     ui::ScreenNavigator& nav() { return *app->navigator(); }
     QQuickItem* item(const QString& name) {
@@ -344,6 +549,314 @@ void replyShares(Outcome& out) {
     out.figures["reply_MB"] = bytes.size() / 1048576.0;
 }
 
+// --- The new cases -------------------------------------------------------------------------
+
+constexpr int imageLoading = 2, imageError = 3;  // Image.Loading, Image.Error
+
+// The rows inside the list's area with their icon pictures all done (loaded or failed).
+bool visibleIconsSettled(QQuickItem* list, Outcome& out) {
+    if (!list) return false;
+    const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    int seen = 0, ready = 0, failed = 0, largest = 0;
+    for (int i = 0; i < 100; ++i) {
+        QQuickItem* row = findItem(list, QStringLiteral("row%1").arg(i));
+        if (!row || !row->isVisible() ||
+            !row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).intersects(area))
+            continue;
+        QQuickItem* picture = findItem(row, "rowIconPicture");
+        const int status = picture ? picture->property("status").toInt() : -1;
+        if (status == imageLoading || status < 0) return false;
+        ready += status == imageReady;
+        failed += status == imageError;
+        if (status == imageReady)
+            largest = std::max({largest, int(picture->property("implicitWidth").toReal()),
+                                int(picture->property("implicitHeight").toReal())});
+        ++seen;
+    }
+    out.figures["icons_ready"] = ready;
+    out.figures["icons_failed"] = failed;
+    out.figures["icon_px"] = largest;
+    return seen > 0;
+}
+
+// A hostile picture as the photos of the listing results' rows (to the last of them), or as
+// the camera list's thumbnails: every row shown ends its load, loaded or failed.
+Outcome pictureRowsCase(ChildApp& c, bool cameras) {
+    Outcome out;
+    QQuickItem* list = nullptr;
+    if (cameras) {
+        c.nav().pushView("resortcams");
+        list = c.item("resortList");
+    } else {
+        auto sub = std::make_shared<ListingCategory>();
+        sub->id(21);
+        c.nav().pushView("listingResults", Value(sub));
+        list = c.item("list");
+    }
+    out.ok = waitFor([&] { return visibleIconsSettled(list, out); });
+    if (out.ok && list && !cameras) {
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        out.ok = waitFor([&] { return visibleIconsSettled(list, out); });
+    }
+    out.figures["picture_requests"] = pictureRequests.made.load();
+    return out;
+}
+
+// A hostile picture as a listing's picture or a camera's: its HTTP status reported, the busy
+// indicator gone, and what it shows (if anything) within the picture's bound.
+Outcome pictureDetailCase(ChildApp& c, const HostilePicture& p, bool panZoom) {
+    Outcome out;
+    ui::Picture* picture = nullptr;
+    ui::BusyIndicator* busy = nullptr;
+    if (panZoom) {
+        auto cam = std::make_shared<Web_Cams>();
+        cam->id(1);
+        cam->big_url(c.origin.toString().toStdString() + picturePath(p));
+        c.nav().pushView("livecams", Value(cam));
+        if (auto* screen = qobject_cast<livecams*>(c.nav().activeView())) picture = &screen->camUrl, busy = &screen->bi;
+    } else {
+        auto listing = std::make_shared<LesitingReturn>();
+        listing->prefix(std::string(p.name) + "_");
+        listing->thumb_id(7);
+        listing->type(std::string(p.suffix));
+        c.nav().pushView("listingDisplay", Value(listing));
+        if (auto* screen = qobject_cast<listingDisplay*>(c.nav().activeView()))
+            picture = &screen->imgBox, busy = &screen->bi;
+    }
+    if (!picture) return out;
+    const bool loaded = waitFor([&] { return picture->status() != 0; });
+    c.nextFrame();
+    waitFor([] { return false; }, 100);
+    const QSize max = panZoom ? ui::Picture::zoomMaximumSize() : ui::Picture::screenMaximumSize();
+    const QImage image = picture->image();
+    out.ok = loaded && !busy->isVisible() && image.width() <= max.width() && image.height() <= max.height();
+    out.figures["http_status"] = picture->status();
+    out.figures["image_px"] = std::max(image.width(), image.height());
+    return out;
+}
+
+// A reply the call must refuse: after it, the screen keeps its busy indicator and an empty
+// list. Then home, as the home button does, and the resident size a while after.
+Outcome refusedReplyThenHome(ChildApp& c, bool categories) {
+    Outcome out;
+    PendingCallPtr call;
+    ui::ListControl* list = nullptr;
+    std::function<bool()> busyShown;
+    if (categories) {
+        c.nav().pushView("listingCategories");
+        auto* screen = qobject_cast<listingCategories*>(c.nav().activeView());
+        if (!screen) return out;
+        call = screen->getAllListingCategoryResult.token();
+        list = &screen->list;
+        busyShown = [screen] { return screen->elements.contains(&screen->bi) && screen->bi.isVisible(); };
+    } else {
+        auto sub = std::make_shared<ListingCategory>();
+        sub->id(21);
+        c.nav().pushView("listingResults", Value(sub));
+        auto* screen = qobject_cast<listingResults*>(c.nav().activeView());
+        if (!screen) return out;
+        call = screen->getListingByIDResult.token();
+        list = &screen->list;
+        busyShown = [screen] { return screen->elements.contains(&screen->bi) && screen->bi.isVisible(); };
+    }
+    QElapsedTimer clock;
+    clock.start();
+    if (!call || !waitFor([&] { return call->answered(); }, 60000)) return out;
+    out.figures["answer_ms"] = clock.nsecsElapsed() / 1e6;
+    waitFor([] { return false; }, 100);
+    c.nextFrame();
+    out.ok = call->fault() && busyShown() && list->count() == 0;
+    out.figures["rows"] = list->count();
+    out.figures["peak_at_answer_MB"] = statusMB("VmHWM:");
+    // Home: a new home screen on top, as the user gets it.
+    call.reset();
+    c.app->homeButton()->click();
+    const bool home = c.nav().activeViewName() == QStringLiteral("cindervalelocalHomeView") && c.nextFrame();
+    waitFor([] { return false; }, 3000);
+    out.figures["rss_after_home_MB"] = statusMB("VmRSS:");
+    out.ok = out.ok && home;
+    return out;
+}
+
+// A listing's detail screen with a huge text: it shows within the time-out.
+Outcome detailText(ChildApp& c, const std::string& field, std::string text) {
+    Outcome out;
+    auto listing = std::make_shared<LesitingReturn>();
+    listing->prefix("none_");  // a picture the site does not have: no decoding in the way
+    listing->title("Lakeside Cabins");
+    listing->phone("555 0100");
+    if (field == "title") listing->title(std::move(text));
+    else listing->long_description1(std::move(text));
+    QElapsedTimer clock;
+    clock.start();
+    c.nav().pushView("listingDisplay", Value(listing));
+    out.figures["push_ms"] = clock.nsecsElapsed() / 1e6;
+    const bool shown = c.nextFrame();
+    out.figures["shown_ms"] = clock.nsecsElapsed() / 1e6;
+    waitFor([] { return false; }, 100);  // a few frames with it
+    QQuickItem* item = c.item(field == "title" ? "heading" : "diccription");
+    const qsizetype drawn = item ? item->property("text").toString().size() : -1;
+    out.figures["drawn_chars"] = double(drawn);
+    out.figures["text_height_px"] = item ? item->height() : -1;
+    out.ok = shown && drawn > 0 && item->isVisible();
+    return out;
+}
+
+// A listing result whose photo address has a huge prefix or type (handed to the list directly,
+// since it is as large as the reply cap): the rows show, and no picture is asked for it.
+Outcome hugeAddress(ChildApp& c, bool prefix) {
+    Outcome out;
+    auto sub = std::make_shared<ListingCategory>();
+    sub->id(21);
+    c.nav().pushView("listingResults", Value(sub));
+    auto* screen = qobject_cast<listingResults*>(c.nav().activeView());
+    if (!screen) return out;
+    PendingCallPtr call = screen->getListingByIDResult.token();
+    if (!call) return out;
+    std::vector<Value> rows;
+    for (int i = 0; i < 30; ++i) {
+        auto listing = std::make_shared<LesitingReturn>();
+        listing->id(i);
+        listing->title("Listing " + std::to_string(i));
+        listing->prefix("none_");  // the others' photos are missing: quick 404s
+        listing->thumb_id(i);
+        listing->type("jpg");
+        if (i == 0) {
+            if (prefix) listing->prefix(std::string(8 << 20, 'p'));
+            else listing->type(std::string(8 << 20, 't'));
+        }
+        rows.push_back(Value(RecordPtr(listing)));
+    }
+    call->deliverResult(makeList(std::move(rows)));
+    QQuickItem* list = c.item("list");
+    // Within the case's time-out, so that a load that never ends is told by the figures.
+    out.ok = waitFor([&] { return visibleIconsSettled(list, out); }, 10000);
+    c.nextFrame(5000);
+    waitFor([] { return false; }, 200);
+    QQuickItem* row = findItem(list, "row0");
+    QQuickItem* icon = row ? findItem(row, "rowIconPicture") : nullptr;
+    const int status = icon ? icon->property("status").toInt() : -1;
+    out.figures["row0_icon_status"] = status;
+    out.figures["rows"] = screen->list.count();
+    out.figures["long_address_requests"] = pictureRequests.longAddresses.load();
+    out.figures["longest_address_KB"] = pictureRequests.longestAddress.load() / 1024.0;
+    out.ok = out.ok && screen->list.count() == 30 && icon && status != imageReady && status != imageLoading &&
+             pictureRequests.longAddresses.load() == 0;
+    return out;
+}
+
+// 64 rows, each with a photo of its own at "many_photo_<i>.png": the huge PNG.
+constexpr int manyPhotoRows = 64, photosFirst = 10;
+Value manyPhotoRowsReply() {
+    std::vector<Value> items;
+    for (int i = 0; i < manyPhotoRows; ++i) {
+        const std::string name = "Listing " + std::to_string(i);
+        items.push_back(object({{"id", Value(i)}, {"title", Value(name)}, {"phone", Value("555 0100")},
+                                {"prefix", Value("many_")}, {"thumb_id", Value(i)}, {"type", Value("png")}}));
+    }
+    return makeList(std::move(items));
+}
+
+// The listing results with a huge photo in each row: once many photos are in (their decodes
+// running), a listing's detail screen is pushed at once; push_block_ms is the longest the UI
+// thread stood still from the push until a while after its first frame.
+Outcome pushWhilePhotosDecode(ChildApp& c) {
+    Outcome out;
+    auto sub = std::make_shared<ListingCategory>();
+    sub->id(21);
+    c.nav().pushView("listingResults", Value(sub));
+    auto* screen = qobject_cast<listingResults*>(c.nav().activeView());
+    if (!screen) return out;
+    // The first rows' photos, then (scrolled to the end) the last rows' ones: more decodes at
+    // once than a pool has threads (those begun run to their end when their rows go).
+    QQuickItem* list = c.item("list");
+    if (!list || !waitFor([&] { return screen->list.count() > 0 && pictureRequests.finished.load() >= photosFirst; }))
+        return out;
+    const int firstIn = pictureRequests.finished.load();
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+    if (!waitFor([&] { return pictureRequests.finished.load() >= firstIn + photosFirst; })) return out;
+    const RecordPtr first = screen->list.recordAt(0);
+    out.figures["photos_in_at_push"] = pictureRequests.finished.load();
+    c.heartbeat.mark();
+    QElapsedTimer clock;
+    clock.start();
+    c.nav().pushView("listingDisplay", Value(first));
+    const bool shown = c.nextFrame();
+    out.figures["push_to_frame_ms"] = clock.nsecsElapsed() / 1e6;
+    waitFor([] { return false; }, 300);
+    out.figures["push_block_ms"] = c.heartbeat.sinceMarkMs();
+    out.ok = shown && qobject_cast<listingDisplay*>(c.nav().activeView());
+    return out;
+}
+
+// --- The case table --------------------------------------------------------------------------
+
+struct Case {
+    std::string name;
+    std::string gateway;  // the path in front of "/gateway.php" that answers this case
+    std::function<Outcome(ChildApp&)> run;
+    int timeoutS = 90;  // from the case's start; then the child is killed
+    int repetitions = 5;
+};
+
+// 8 MiB of ordinary lines.
+std::string ordinaryLines(std::size_t bytes) {
+    const std::string line = "The ferry leaves the north dock at nine and returns along the shore by noon.\n";
+    std::string text;
+    text.reserve(bytes + line.size());
+    while (text.size() < bytes) text += line;
+    text.resize(bytes);
+    return text;
+}
+
+std::string words(std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + 16);
+    while (text.size() < bytes) text += "Lakeside ";
+    text.resize(bytes);
+    return text;
+}
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table = [] {
+        std::vector<Case> t = {
+            {"icons_listings", "/photos", [](ChildApp& c) { return iconList(c, false); }},
+            {"icons_business", "/photos", [](ChildApp& c) { return iconList(c, true); }},
+            {"detail_picture", "/photos", [](ChildApp& c) { return detailPicture(c, false); }},
+            {"panzoom_picture", "/photos", [](ChildApp& c) { return detailPicture(c, true); }},
+            {"label_50MB_reply", "/label50", [](ChildApp& c) { return hugeLabel(c, 50'000'000, false); }},
+            {"label_50MB_direct", "/stall", [](ChildApp& c) { return hugeLabel(c, 50'000'000, true); }},
+            {"label_7MB_reply", "/label7", [](ChildApp& c) { return hugeLabel(c, 7'000'000, false); }},
+            {"reply_50MB", "/reply50", [](ChildApp& c) { return bigReply(c, rowsOf50MB); }},
+            {"reply_under_cap", "/reply8", [](ChildApp& c) { return bigReply(c, rowsUnderCap); }},
+            {"reply_empty_objects", "/emptyobjects", [](ChildApp& c) { return refusedReplyThenHome(c, false); }, 60},
+            {"reply_references", "/references", [](ChildApp& c) { return refusedReplyThenHome(c, true); }, 60},
+            {"detail_word_256KB", "/none",
+             [](ChildApp& c) { return detailText(c, "long_description1", std::string(256 << 10, 'w')); }, 20},
+            {"detail_word_1MB", "/none",
+             [](ChildApp& c) { return detailText(c, "long_description1", std::string(1 << 20, 'w')); }, 20},
+            {"detail_lines_8MB", "/none",
+             [](ChildApp& c) { return detailText(c, "long_description1", ordinaryLines(8 << 20)); }, 20},
+            {"detail_title_8MB", "/none", [](ChildApp& c) { return detailText(c, "title", words(8 << 20)); }, 20},
+            {"address_prefix_8MB", "/stall", [](ChildApp& c) { return hugeAddress(c, true); }, 20},
+            {"address_type_8MB", "/stall", [](ChildApp& c) { return hugeAddress(c, false); }, 20},
+            {"push_while_photos_decode", "/manyphotos", pushWhilePhotosDecode, 30},
+        };
+        for (const HostilePicture& p : hostilePictures()) {
+            const std::string gateway = std::string("/picture_") + p.name;
+            t.push_back({std::string(p.name) + "_rows", gateway, [](ChildApp& c) { return pictureRowsCase(c, false); }, 30});
+            t.push_back({std::string(p.name) + "_camera_thumbs", gateway,
+                         [](ChildApp& c) { return pictureRowsCase(c, true); }, 30});
+            t.push_back({std::string(p.name) + "_detail", gateway,
+                         [&p](ChildApp& c) { return pictureDetailCase(c, p, false); }, 30});
+            t.push_back({std::string(p.name) + "_panzoom", gateway,
+                         [&p](ChildApp& c) { return pictureDetailCase(c, p, true); }, 30});
+        }
+        return t;
+    }();
+    return table;
+}
+
 // The development site at 256 descriptors: announces its port, serves until its input ends,
 // then reports.
 int devsiteChild() {
@@ -380,37 +893,25 @@ int devsiteChild() {
 
 int child(const std::string& scenario, const QUrl& site) {
     if (scenario == "devsite") return devsiteChild();
-    const std::map<std::string, std::string> gateways = {
-        {"icons_listings", "/photos"}, {"icons_business", "/photos"},  {"detail_picture", "/photos"},
-        {"panzoom_picture", "/photos"}, {"label_50MB_reply", "/label50"}, {"label_50MB_direct", "/stall"},
-        {"label_7MB_reply", "/label7"}, {"reply_50MB", "/reply50"},     {"reply_under_cap", "/reply8"},
-    };
-    const auto gateway = gateways.find(scenario);
-    if (gateway == gateways.end()) return 2;
-    ChildApp c(site, gateway->second);
+    const auto& table = cases();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Case& k) { return k.name == scenario; });
+    if (found == table.end()) return 2;
+    ChildApp c(site, found->gateway);
 
-    Heartbeat heartbeat;
     const double base = statusMB("VmRSS:");
+    std::printf("START base_MB=%.1f\n", base);
+    std::fflush(stdout);
     QElapsedTimer clock;
     clock.start();
-    heartbeat.start();
-    Outcome out;
-    if (scenario == "icons_listings") out = iconList(c, false);
-    else if (scenario == "icons_business") out = iconList(c, true);
-    else if (scenario == "detail_picture") out = detailPicture(c, false);
-    else if (scenario == "panzoom_picture") out = detailPicture(c, true);
-    else if (scenario == "label_50MB_reply") out = hugeLabel(c, 50'000'000, false);
-    else if (scenario == "label_50MB_direct") out = hugeLabel(c, 50'000'000, true);
-    else if (scenario == "label_7MB_reply") out = hugeLabel(c, 7'000'000, false);
-    else if (scenario == "reply_50MB") out = bigReply(c, rowsOf50MB);
-    else if (scenario == "reply_under_cap") out = bigReply(c, rowsUnderCap);
-    const double block = heartbeat.stopMs();
+    c.heartbeat.start();
+    Outcome out = found->run(c);
+    const double block = c.heartbeat.stopMs();
     const double seconds = clock.nsecsElapsed() / 1e9;
     const double peak = statusMB("VmHWM:");
     if (scenario == "reply_under_cap") replyShares(out);
 
-    std::printf("RESULT ok=%d peak_MB=%.1f base_MB=%.1f ui_block_ms=%.1f seconds=%.4f", out.ok ? 1 : 0, peak, base,
-                block, seconds);
+    std::printf("RESULT ok=%d peak_MB=%.1f base_MB=%.1f ui_block_ms=%.1f seconds=%.4f timed_out=0 killed_at_ceiling=0",
+                out.ok ? 1 : 0, peak, base, block, seconds);
     for (const auto& [k, v] : out.figures) std::printf(" %s=%.2f", k.c_str(), v);
     std::printf("\n");
     std::fflush(stdout);
@@ -522,11 +1023,96 @@ void report(benchmark::State& state, const std::map<std::string, double>& figure
         if (k != "seconds") state.counters[k] = v;
 }
 
-void BM_HostileContent(benchmark::State& state, const std::string& scenario) {
+// A child whose resident size passes this is killed, and so is one while the machine has less
+// than memoryReserveMB left: the machine is shared.
+constexpr double memoryCeilingMB = 2560;
+constexpr double memoryReserveMB = 1536;
+
+double availableMB() {
+    std::ifstream in("/proc/meminfo");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("MemAvailable:", 0) == 0) return std::stod(line.substr(13)) / 1024.0;
+    return 1e9;
+}
+
+double childStatusMB(pid_t pid, const char* key) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::strlen(key))) / 1024.0;
+    return 0;
+}
+
+// Runs one case in a child and answers its figures. While it runs its memory is watched from
+// here; past its time-out (from its START line) or the ceiling it is killed, and the figures
+// say so, with the time it ran as its block.
+std::map<std::string, double> runCase(const Case& k) {
+    Child c = spawn(k.name);
+    const int fd = c.out ? fileno(c.out) : -1;
+    std::string pending, result;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 startedAt = -1;
+    double base = 0, peak = 0;
+    bool timedOut = false, overCeiling = false, ended = false;
+    while (fd >= 0 && result.empty()) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 50) > 0) {
+            char buffer[4096];
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n <= 0) {
+                ended = true;
+                break;
+            }
+            pending.append(buffer, std::size_t(n));
+            for (std::size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
+                const std::string line = pending.substr(0, eol);
+                if (line.rfind("START ", 0) == 0) {
+                    startedAt = clock.elapsed();
+                    base = parse(line.substr(6))["base_MB"];
+                }
+                if (line.rfind("RESULT ", 0) == 0) result = line.substr(7);
+            }
+        }
+        if (!result.empty()) break;
+        peak = std::max(peak, childStatusMB(c.pid, "VmHWM:"));
+        overCeiling = childStatusMB(c.pid, "VmRSS:") > memoryCeilingMB || availableMB() < memoryReserveMB;
+        timedOut = clock.elapsed() - (startedAt < 0 ? 0 : startedAt) > (startedAt < 0 ? 60000 : k.timeoutS * 1000);
+        if (overCeiling || timedOut) {
+            kill(c.pid, SIGKILL);
+            break;
+        }
+    }
+    const double ranMs = startedAt < 0 ? 0 : double(clock.elapsed() - startedAt);
+    auto figures = finish(c, result);
+    if (result.empty()) {
+        figures = {{"ok", 0},
+                   {"peak_MB", peak},
+                   {"base_MB", base},
+                   {"ui_block_ms", ranMs},
+                   {"seconds", ranMs / 1000},
+                   {"timed_out", timedOut ? 1 : 0},
+                   {"killed_at_ceiling", overCeiling ? 1 : 0}};
+        if (ended) figures["crashed"] = 1;
+    }
+    return figures;
+}
+
+void BM_HostileContent(benchmark::State& state, const Case& k) {
     for (auto _ : state) {
-        Child c = spawn(scenario);
-        const auto figures = finish(c, lineStarting(c.out, "RESULT "));
-        if (figures.empty() || figures.at("ok") != 1) state.SkipWithError("the case did not end as it must");
+        const auto figures = runCase(k);
+        if (figures.empty()) {
+            state.SkipWithError("the case gave no figures");
+            continue;
+        }
+        // A case that did not end as it must keeps its figures (they tell what happened instead).
+        if (figures.at("ok") != 1) {
+            state.SetLabel("NOT_OK");
+            std::fprintf(stderr, "NOT_OK %s:", k.name.c_str());
+            for (const auto& [name, v] : figures) std::fprintf(stderr, " %s=%.2f", name.c_str(), v);
+            std::fprintf(stderr, "\n");
+        }
         state.SetIterationTime(figures.count("seconds") ? figures.at("seconds") : 0);
         report(state, figures);
     }
@@ -588,6 +1174,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!scenario.empty()) {
+        // The app's warnings quote what the site sent (8 MiB addresses): the first of it is enough.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+            const QByteArray text = message.left(300).toLocal8Bit();
+            std::fprintf(stderr, "%s%s\n", text.constData(), message.size() > 300 ? " [...]" : "");
+        });
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QtWebView::initialize();
         int qtArgc = 1;
@@ -595,6 +1186,9 @@ int main(int argc, char** argv) {
         return child(scenario, site);
     }
 
+    // --benchmark_repetitions=N runs every case N times; without it each case has its own count.
+    bool repetitionsGiven = false;
+    for (int i = 1; i < argc; ++i) repetitionsGiven |= std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QCoreApplication app(argc, argv);
@@ -623,22 +1217,37 @@ int main(int argc, char** argv) {
                         qlonglong(big.size()), rowsUnderCap, qlonglong(under.size()), maximumReplyBytes);
             hostile->serve("/reply50/gateway.php", {.contentType = "application/x-amf", .body = big});
             hostile->serve("/reply8/gateway.php", {.contentType = "application/x-amf", .body = under});
+            const QByteArray empty = emptyObjectsReply(emptyObjectCount);
+            int references = 0;
+            const QByteArray referring = referencesReply(&references);
+            std::printf("replies: %d empty objects in %lld bytes, %d references to one category in %lld bytes\n",
+                        emptyObjectCount, qlonglong(empty.size()), references, qlonglong(referring.size()));
+            hostile->serve("/emptyobjects/gateway.php", {.contentType = "application/x-amf", .body = empty});
+            hostile->serve("/references/gateway.php", {.contentType = "application/x-amf", .body = referring});
+            hostile->serve("/manyphotos/gateway.php", {.contentType = "application/x-amf", .body = reply(manyPhotoRowsReply())});
+            for (int i = 0; i < manyPhotoRows; ++i)
+                hostile->serve(QString::fromStdString(imageFolder + "many_photo_" + std::to_string(i) + ".png"),
+                               {.contentType = "image/png", .body = png});
             siteUrl = hostile->baseUrl();
+            for (const HostilePicture& p : hostilePictures()) {
+                const QByteArray picture = p.make();
+                std::printf("picture %s: %lld bytes\n", p.name, qlonglong(picture.size()));
+                hostile->serve(QString::fromStdString(picturePath(p)), {.contentType = p.contentType, .body = picture});
+                hostile->serve(QStringLiteral("/picture_%1/gateway.php").arg(QString::fromLatin1(p.name)),
+                               {.contentType = "application/x-amf",
+                                .body = reply(pictureRows(p, siteUrl.toString().toStdString()))});
+            }
         },
         Qt::BlockingQueuedConnection);
 
-    for (const char* s : {"icons_listings", "icons_business", "detail_picture", "panzoom_picture", "label_50MB_reply",
-                          "label_50MB_direct", "label_7MB_reply", "reply_50MB", "reply_under_cap"})
-        addStatistics(benchmark::RegisterBenchmark(s, [s](benchmark::State& st) { BM_HostileContent(st, s); })
-                          ->Iterations(1)
-                          ->Repetitions(5)
-                          ->UseManualTime()
-                          ->Unit(benchmark::kMillisecond));
-    addStatistics(benchmark::RegisterBenchmark("devsite_300_idle_at_256_files_then_20000_calls", BM_DevSiteUnderSiege)
-                      ->Iterations(1)
-                      ->Repetitions(3)
-                      ->UseManualTime()
-                      ->Unit(benchmark::kMillisecond));
+    for (const Case& k : cases()) {
+        auto* b = benchmark::RegisterBenchmark(k.name.c_str(), [&k](benchmark::State& st) { BM_HostileContent(st, k); });
+        addStatistics(b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond));
+        if (!repetitionsGiven) b->Repetitions(k.repetitions);
+    }
+    auto* siege = benchmark::RegisterBenchmark("devsite_300_idle_at_256_files_then_20000_calls", BM_DevSiteUnderSiege);
+    addStatistics(siege->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond));
+    if (!repetitionsGiven) siege->Repetitions(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
