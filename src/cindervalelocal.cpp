@@ -12,6 +12,9 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/remoting/QtTransport.h"
 #include "platform/ui/ActionBar.h"
@@ -40,6 +43,16 @@ void prepareFontsAhead() {
     });
 }
 
+// The worker threads make and free large buffers (a picture's decode, a reply's tree). glibc
+// raises its mmap threshold to the largest block freed, so later such buffers come from the
+// threads' own arenas and stay there when freed: with a fixed threshold they go back to the
+// system at once (a row of 20,000 x 20,000 JPEGs peaked at 433 MB, with it at 146 MB).
+void returnLargeBuffersAtOnce() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
+}
+
 const char* const styleSheetLayout = "qrc:/Cindervale/Views/cindervalelocalStyle.qml";
 const char* const homeButtonPicture = "qrc:/src/assets/btn_home.png";
 const char* const backButtonPicture = "qrc:/src/assets/btn_back.png";
@@ -54,6 +67,7 @@ cindervalelocal::cindervalelocal(QObject* parent)
       pictures_(std::make_shared<PreparedPictures>()),
       network_(std::make_unique<QNetworkAccessManager>()),
       navigator_(std::make_unique<ScreenNavigator>()) {
+    returnLargeBuffersAtOnce();
     prepareFontsAhead();
     preparePictures();
     // The services' gateway calls go over HTTP; a transport put in place before the

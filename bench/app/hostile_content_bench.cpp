@@ -18,6 +18,8 @@
 //                                    is 8 MiB of words
 //   address_prefix_8MB, _type_8MB    a listing result whose photo address has an 8 MiB part
 //   push_while_photos_decode         the next screen pushed while the huge row photos decode
+//   push_while_largest_decodes       the same with baseline JPEGs of 20,000 x 20,000, the largest
+//                                    decodes the budget lets through (read at 1/8)
 //   <picture>_rows, _camera_thumbs,  each hostile picture of the table (hostilePictures()) as
 //   <picture>_detail, _panzoom       the 30 row photos of the listing results, the camera list's
 //                                    thumbnails, a listing's picture and a camera's picture
@@ -62,10 +64,7 @@
 #include <unistd.h>
 
 #include "../../tests/support/app/hostileSite.h"
-#if __has_include("../../tests/support/app/hostilePictures.h")
 #include "../../tests/support/app/hostilePictures.h"
-#define CVL_HOSTILE_PICTURES 1
-#endif
 #include "../../tests/support/app/siteRouting.h"
 #include "../../tests/support/app/uiTestSupport.h"
 #include "DevSite.h"
@@ -236,32 +235,36 @@ struct HostilePicture {
 const std::vector<HostilePicture>& hostilePictures() {
     static const std::vector<HostilePicture> table = {
         {"png_5600", "png", "image/png", [] { return test::hugePng(5600, 5600); }},
-#ifdef CVL_HOSTILE_PICTURES
-        {"gif_30000", "gif", "image/gif", [] { return test::hugeGif(30000, 30000); }},
-        {"rle_bmp_30000", "bmp", "image/bmp", [] { return test::hugeRleBmp(30000, 30000); }},
-        {"pbm_60000", "pbm", "image/x-portable-bitmap", [] { return test::hugePbm(60000, 60000); }},
-        {"pgm_30000", "pgm", "image/x-portable-graymap", [] { return test::hugePgm(30000, 30000); }},
-        {"mono_png_60000", "png", "image/png", [] { return test::hugeMonoPng(60000, 60000); }},
-        {"grey_png_30000", "png", "image/png", [] { return test::hugeGreyPng(30000, 30000); }},
-        {"jpeg_60000", "jpg", "image/jpeg", [] { return test::hugeJpeg(60000, 60000, false); }},
-        {"progressive_jpeg_60000", "jpg", "image/jpeg", [] { return test::hugeJpeg(60000, 60000, true); }},
-#endif
+        {"gif_5700", "gif", "image/gif", [] { return test::hugeGif(5700, 5700); }},
+        {"rle_bmp_5700", "bmp", "image/bmp", [] { return test::hugeRleBmp(5700, 5700); }},
+        {"pbm_5700", "pbm", "image/x-portable-bitmap", [] { return test::hugePbm(5700, 5700); }},
+        {"pgm_5700", "pgm", "image/x-portable-graymap", [] { return test::hugePgm(5700, 5700); }},
+        {"mono_png_5700", "png", "image/png", [] { return test::hugeMonoPng(5700, 5700); }},
+        {"grey_png_5700", "png", "image/png", [] { return test::hugeGreyPng(5700, 5700); }},
+        {"progressive_jpeg_8000", "jpg", "image/jpeg", [] { return test::hugeJpeg(8000, 8000, true); }},
+        {"progressive_jpeg_20000", "jpg", "image/jpeg", [] { return test::hugeJpeg(20000, 20000, true); }},
+        {"jpeg_20000", "jpg", "image/jpeg", [] { return test::hugeJpeg(20000, 20000, false); }},
     };
     return table;
 }
 
 const std::string imageFolder = "/custom/domain_1/image_files/";
-std::string picturePath(const HostilePicture& p) { return imageFolder + p.name + "_photo_7." + p.suffix; }
+// The picture at its own address for each row (so each row fetches and decodes it), 7 for the
+// detail and pan-and-zoom cases.
+constexpr int pictureRowCount = 30;
+std::string picturePath(const HostilePicture& p, int photo = 7) {
+    return imageFolder + p.name + "_photo_" + std::to_string(photo) + "." + p.suffix;
+}
 
 // 30 rows that serve as listings and cameras alike, each showing the picture.
 Value pictureRows(const HostilePicture& p, const std::string& origin) {
     std::vector<Value> items;
-    const std::string url = origin + picturePath(p);
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < pictureRowCount; ++i) {
+        const std::string url = origin + picturePath(p, 100 + i);
         const std::string name = "Listing " + std::to_string(i);
         items.push_back(object({{"id", Value(i)}, {"title", Value(name)}, {"Title", Value(name)},
                                 {"sub_title", Value("Harbour")}, {"phone", Value("555 0100")},
-                                {"prefix", Value(std::string(p.name) + "_")}, {"thumb_id", Value(7)},
+                                {"prefix", Value(std::string(p.name) + "_")}, {"thumb_id", Value(100 + i)},
                                 {"type", Value(std::string(p.suffix))}, {"thumb_url", Value(url)},
                                 {"big_url", Value(url)}}));
     }
@@ -745,14 +748,15 @@ Outcome hugeAddress(ChildApp& c, bool prefix) {
     return out;
 }
 
-// 64 rows, each with a photo of its own at "many_photo_<i>.png": the huge PNG.
+// 64 rows, each with a photo of its own at "<prefix>photo_<i>.<type>": the huge PNG
+// ("many_", "png") or the largest baseline JPEG that is decoded ("manyjpeg_", "jpg").
 constexpr int manyPhotoRows = 64, photosFirst = 10;
-Value manyPhotoRowsReply() {
+Value manyPhotoRowsReply(const std::string& prefix, const std::string& type) {
     std::vector<Value> items;
     for (int i = 0; i < manyPhotoRows; ++i) {
         const std::string name = "Listing " + std::to_string(i);
         items.push_back(object({{"id", Value(i)}, {"title", Value(name)}, {"phone", Value("555 0100")},
-                                {"prefix", Value("many_")}, {"thumb_id", Value(i)}, {"type", Value("png")}}));
+                                {"prefix", Value(prefix)}, {"thumb_id", Value(i)}, {"type", Value(type)}}));
     }
     return makeList(std::move(items));
 }
@@ -841,6 +845,7 @@ const std::vector<Case>& cases() {
             {"address_prefix_8MB", "/stall", [](ChildApp& c) { return hugeAddress(c, true); }, 20},
             {"address_type_8MB", "/stall", [](ChildApp& c) { return hugeAddress(c, false); }, 20},
             {"push_while_photos_decode", "/manyphotos", pushWhilePhotosDecode, 30},
+            {"push_while_largest_decodes", "/manyjpegs", pushWhilePhotosDecode, 30},
         };
         for (const HostilePicture& p : hostilePictures()) {
             const std::string gateway = std::string("/picture_") + p.name;
@@ -1224,15 +1229,25 @@ int main(int argc, char** argv) {
                         emptyObjectCount, qlonglong(empty.size()), references, qlonglong(referring.size()));
             hostile->serve("/emptyobjects/gateway.php", {.contentType = "application/x-amf", .body = empty});
             hostile->serve("/references/gateway.php", {.contentType = "application/x-amf", .body = referring});
-            hostile->serve("/manyphotos/gateway.php", {.contentType = "application/x-amf", .body = reply(manyPhotoRowsReply())});
-            for (int i = 0; i < manyPhotoRows; ++i)
+            hostile->serve("/manyphotos/gateway.php",
+                           {.contentType = "application/x-amf", .body = reply(manyPhotoRowsReply("many_", "png"))});
+            hostile->serve("/manyjpegs/gateway.php",
+                           {.contentType = "application/x-amf", .body = reply(manyPhotoRowsReply("manyjpeg_", "jpg"))});
+            const QByteArray largestJpeg = test::hugeJpeg(20000, 20000, false);
+            for (int i = 0; i < manyPhotoRows; ++i) {
                 hostile->serve(QString::fromStdString(imageFolder + "many_photo_" + std::to_string(i) + ".png"),
                                {.contentType = "image/png", .body = png});
+                hostile->serve(QString::fromStdString(imageFolder + "manyjpeg_photo_" + std::to_string(i) + ".jpg"),
+                               {.contentType = "image/jpeg", .body = largestJpeg});
+            }
             siteUrl = hostile->baseUrl();
             for (const HostilePicture& p : hostilePictures()) {
                 const QByteArray picture = p.make();
                 std::printf("picture %s: %lld bytes\n", p.name, qlonglong(picture.size()));
                 hostile->serve(QString::fromStdString(picturePath(p)), {.contentType = p.contentType, .body = picture});
+                for (int i = 0; i < pictureRowCount; ++i)
+                    hostile->serve(QString::fromStdString(picturePath(p, 100 + i)),
+                                   {.contentType = p.contentType, .body = picture});
                 hostile->serve(QStringLiteral("/picture_%1/gateway.php").arg(QString::fromLatin1(p.name)),
                                {.contentType = "application/x-amf",
                                 .body = reply(pictureRows(p, siteUrl.toString().toStdString()))});
