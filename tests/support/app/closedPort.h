@@ -4,15 +4,8 @@
 // go to a loopback port that nobody listens on. A test with a site of its own routes them there
 // on top of this (SiteRouting, RoutingNetworkAccessManager, WebViewRouting, a transport).
 //
-// The tests' main makes one ClosedPortRouting for the run. From then on:
-// - the services' gateway calls: before each test, when no default transport is set, one that
-//   sends the build-time hosts to the closed port;
-// - Picture: before each test, a default network access manager doing the same;
-// - the stages' engines (the images their layouts load, the row photo provider): a network
-//   access manager factory doing the same, given to every stage made;
-// - the web views: a request interceptor doing the same (webViewRouting.h).
-// Requests for any other host (a test's own site) pass as they are.
-#include <gtest/gtest.h>
+// The tests' main puts these in place for the whole run (ClosedPortRouting there). Requests for
+// any other host (a test's own site) pass as they are.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -27,9 +21,6 @@
 #include "cvl_settings.h"
 #include "platform/remoting/QtTransport.h"
 #include "platform/remoting/RewritingTransport.h"
-#include "platform/ui/Picture.h"
-#include "platform/ui/Stage.h"
-#include "support/app/webViewRouting.h"
 
 namespace cvl::test {
 
@@ -52,9 +43,16 @@ inline quint16 closedLoopbackPort() {
 
 inline QUrl closedOrigin() { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedLoopbackPort())); }
 
-// The URL's host and port are those of a build-time host (as WebViewRouting matches them).
+// The build-time hosts as URLs name them ("host" or "host:port").
+inline const QSet<QString>& buildTimeHosts() {
+    static const QSet<QString> hosts{QString::fromLatin1(settings::siteHost), QString::fromLatin1(settings::mapHost),
+                                     QString::fromLatin1(settings::devHost) + QStringLiteral(":8888")};
+    return hosts;
+}
+
+// An http URL for one of the build-time hosts.
 inline bool isBuildTimeHost(const QUrl& url) {
-    return url.scheme() == QLatin1String("http") && WebViewRouting::buildTimeHosts().contains(url.authority());
+    return url.scheme() == QLatin1String("http") && buildTimeHosts().contains(url.authority());
 }
 
 // Sends the requests for the build-time hosts to the closed port, and the others as they are.
@@ -101,34 +99,5 @@ inline QNetworkAccessManager* closedPortPictures() {
     static ClosedPortNetworkAccessManager* manager = new ClosedPortNetworkAccessManager(QCoreApplication::instance());
     return manager;
 }
-
-// For the whole run: made once by the tests' main, after the application object, and gone
-// before it.
-class ClosedPortRouting : public ::testing::EmptyTestEventListener {
-public:
-    ClosedPortRouting() {
-        ui::Stage::setDefaultNetworkAccessManagerFactory(&images_);
-        ::testing::UnitTest::GetInstance()->listeners().Append(this);
-    }
-    ~ClosedPortRouting() override {
-        ::testing::UnitTest::GetInstance()->listeners().Release(this);
-        ui::Stage::setDefaultNetworkAccessManagerFactory(nullptr);
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
-        if (Transport::defaultTransport() == transport_) Transport::setDefault(nullptr);
-    }
-    ClosedPortRouting(const ClosedPortRouting&) = delete;
-    ClosedPortRouting& operator=(const ClosedPortRouting&) = delete;
-
-    // Puts the defaults back before each test, as earlier tests may have cleared them.
-    void OnTestStart(const ::testing::TestInfo&) override {
-        if (!Transport::defaultTransport()) Transport::setDefault(transport_);
-        ui::Picture::setDefaultNetworkAccessManager(closedPortPictures());
-    }
-
-private:
-    ClosedPortNetworkAccessManagerFactory images_;
-    WebViewRouting webViews_{closedOrigin()};
-    const std::shared_ptr<ClosedPortTransport> transport_ = std::make_shared<ClosedPortTransport>();
-};
 
 }  // namespace cvl::test

@@ -11,8 +11,8 @@
 #include "platform/remoting/QtTransport.h"
 #include "platform/remoting/RewritingTransport.h"
 #include "platform/ui/Picture.h"
-#include "support/app/closedPort.h"
-#include "support/app/routingNetworkAccess.h"
+#include "closedPort.h"
+#include "routingNetworkAccess.h"
 
 namespace cvl::test {
 

@@ -13,7 +13,7 @@
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 
-#include "cvl_settings.h"
+#include "closedPort.h"
 #include "platform/ui/StageWebView.h"
 
 namespace cvl::test {
@@ -31,16 +31,9 @@ public:
     WebViewRouting(const WebViewRouting&) = delete;
     WebViewRouting& operator=(const WebViewRouting&) = delete;
 
-    // The build-time hosts as URLs name them ("host" or "host:port").
-    static const QSet<QString>& buildTimeHosts() {
-        static const QSet<QString> hosts{QString::fromLatin1(settings::siteHost), QString::fromLatin1(settings::mapHost),
-                                         QString::fromLatin1(settings::devHost) + QStringLiteral(":8888")};
-        return hosts;
-    }
-
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         QUrl url = info.requestUrl();
-        if (url.scheme() != "http" || !buildTimeHosts().contains(url.authority())) return;
+        if (!isBuildTimeHost(url)) return;
         url.setScheme(origin_.scheme());
         url.setHost(origin_.host());
         url.setPort(origin_.port());
