@@ -122,13 +122,13 @@ TEST_F(HostilePictureTest, ABodyTooLargeToKeepReportsItsStatusAndShowsNothing) {
 
 TEST_F(HostilePictureTest, ANewSourceWhileDecodingDropsTheOldImage) {
     QSignalSpy statuses(&picture, &Picture::httpStatus);
-    // Right after the huge picture's bytes are in, while they are being decoded.
-    QObject::connect(
-        &routed, &QNetworkAccessManager::finished, &picture,
-        [&](QNetworkReply* reply) {
-            if (reply->url().path() == "/huge.png") picture.setSource(QUrl("http://127.0.0.1:8888/missing.png"));
-        },
-        Qt::QueuedConnection);
+    // Right after the huge picture's bytes are in, while they are being decoded. The reply is
+    // read at once: the picture has it deleted before a queued call would run.
+    QObject::connect(&routed, &QNetworkAccessManager::finished, &picture, [&](QNetworkReply* reply) {
+        if (reply->url().path() != "/huge.png") return;
+        QMetaObject::invokeMethod(
+            &picture, [&] { picture.setSource(QUrl("http://127.0.0.1:8888/missing.png")); }, Qt::QueuedConnection);
+    });
     picture.setSource(QUrl("http://127.0.0.1:8888/huge.png"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.isEmpty(); }, 5000));
     QTest::qWait(500);  // the huge picture's decoding has ended by now
