@@ -17,6 +17,7 @@
 #include "DevSite.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
+#include "support/app/closedPort.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/uiTestSupport.h"
 #include "valueObjects/CustomDatatype.h"
@@ -270,7 +271,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(stage.window()));
     }
     void TearDown() override {
-        cvl::ui::Picture::setDefaultNetworkAccessManager(nullptr);
+        // The screens still being torn down load nothing from the build-time host.
+        cvl::ui::Picture::setDefaultNetworkAccessManager(cvl::test::closedPortPictures());
         EventDisplayTest::TearDown();
     }
     static Fields sample() {

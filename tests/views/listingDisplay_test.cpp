@@ -13,6 +13,7 @@
 #include "DevSite.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
+#include "support/app/closedPort.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/uiTestSupport.h"
 #include "valueObjects/AdServiseGetAll.h"
@@ -212,7 +213,8 @@ protected:
         cvl::ui::Picture::setDefaultNetworkAccessManager(&routed);
     }
     void TearDown() override {
-        cvl::ui::Picture::setDefaultNetworkAccessManager(nullptr);
+        // The screens still being torn down load nothing from the build-time host.
+        cvl::ui::Picture::setDefaultNetworkAccessManager(cvl::test::closedPortPictures());
         ListingDisplayTest::TearDown();
     }
 

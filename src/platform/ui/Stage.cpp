@@ -2,6 +2,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QQuickItem>
 #include <QQuickView>
 
@@ -16,12 +17,19 @@ void qml_register_types_Cindervale_Ui();
 
 namespace cvl::ui {
 
+namespace {
+QQmlNetworkAccessManagerFactory* defaultFactory = nullptr;
+}  // namespace
+
+void Stage::setDefaultNetworkAccessManagerFactory(QQmlNetworkAccessManagerFactory* factory) { defaultFactory = factory; }
+
 Stage::Stage(ScreenNavigator* navigator, QObject* parent)
     : QObject(parent), navigator_(navigator), view_(std::make_unique<QQuickView>()) {
     view_->setResizeMode(QQuickView::SizeRootObjectToView);
     view_->resize(defaultSize);
     view_->setColor(backgroundColor_);
     view_->engine()->addImportPath(QStringLiteral("qrc:/"));  // the app's QML modules
+    if (QQmlNetworkAccessManagerFactory* factory = defaultFactory) view_->engine()->setNetworkAccessManagerFactory(factory);
     view_->engine()->rootContext()->setContextProperty(QStringLiteral("stage"), this);
     connect(view_.get(), &QWindow::widthChanged, this, [this] { emit resized(stageWidth(), stageHeight()); });
     connect(view_.get(), &QWindow::heightChanged, this, [this] { emit resized(stageWidth(), stageHeight()); });

@@ -11,6 +11,7 @@
 #include "platform/ui/ScreenNavigator.h"
 
 class QQmlEngine;
+class QQmlNetworkAccessManagerFactory;
 class QQuickItem;
 class QQuickView;
 class QQuickWindow;
@@ -41,6 +42,9 @@ public:
     // properties the screens' layouts use) and before the first screen is pushed.
     bool load();
     static QUrl layoutUrl();  // the stage's own layout
+    // The network access manager factory that stages made from now on give their engine (none:
+    // Qt's own managers). Tests route the pictures that layouts load with it.
+    static void setDefaultNetworkAccessManagerFactory(QQmlNetworkAccessManagerFactory* factory);
     void show(bool fullScreen);
     // The stage's layouts take these pictures, decoded ahead, instead of decoding them again.
     void usePreparedPictures(std::shared_ptr<PreparedPictures> pictures);

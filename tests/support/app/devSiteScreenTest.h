@@ -20,6 +20,7 @@
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
+#include "support/app/closedPort.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/webViewRouting.h"
 #include "views/ListScreenTest.h"
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         ListScreenTest::TearDown();
         ui::Multitouch::reset();
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
+        ui::Picture::setDefaultNetworkAccessManager(closedPortPictures());
     }
 
     static inline devsite::DevSite* site = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/remoting/QtTransport.h"
 #include "platform/remoting/RewritingTransport.h"
 #include "platform/ui/Picture.h"
+#include "closedPort.h"
 #include "routingNetworkAccess.h"
 
 namespace cvl::test {
@@ -39,7 +40,7 @@ public:
         ui::Picture::setDefaultNetworkAccessManager(&pictures_);
     }
     ~SiteRouting() {
-        ui::Picture::setDefaultNetworkAccessManager(nullptr);
+        ui::Picture::setDefaultNetworkAccessManager(closedPortPictures());
         Transport::setDefault(previousTransport_);
     }
     SiteRouting(const SiteRouting&) = delete;

@@ -3,7 +3,8 @@
 // development machine's port 8888) to one loopback origin, a development site on an ephemeral
 // port, while it lives. The web views' engine (the default QtWebEngine profile) asks this
 // interceptor about every request, sub-resources included, and follows its redirect. Make it
-// after the application object exists; only one is in force at a time (the last one made).
+// after the application object exists; the last one made is in force, and its end puts the
+// one before it back. The tests' main makes the first, to a closed port, for the whole run.
 #include <QQuickItem>
 #include <QQuickWebEngineProfile>
 #include <QSet>
@@ -12,26 +13,27 @@
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 
-#include "cvl_settings.h"
+#include "closedPort.h"
 #include "platform/ui/StageWebView.h"
 
 namespace cvl::test {
 
 class WebViewRouting : public QWebEngineUrlRequestInterceptor {
 public:
-    explicit WebViewRouting(QUrl origin) : origin_(std::move(origin)) {
-        for (const QString& host : {QString::fromLatin1(settings::siteHost), QString::fromLatin1(settings::mapHost),
-                                   QString::fromLatin1(settings::devHost) + ":8888"})
-            hosts_.insert(host);
+    explicit WebViewRouting(QUrl origin) : origin_(std::move(origin)), previous_(current()) {
         profile()->setUrlRequestInterceptor(this);
+        current() = this;
     }
-    ~WebViewRouting() override { profile()->setUrlRequestInterceptor(nullptr); }
+    ~WebViewRouting() override {
+        current() = previous_;
+        profile()->setUrlRequestInterceptor(previous_);
+    }
     WebViewRouting(const WebViewRouting&) = delete;
     WebViewRouting& operator=(const WebViewRouting&) = delete;
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
         QUrl url = info.requestUrl();
-        if (url.scheme() != "http" || !hosts_.contains(url.authority())) return;
+        if (!isBuildTimeHost(url)) return;
         url.setScheme(origin_.scheme());
         url.setHost(origin_.host());
         url.setPort(origin_.port());
@@ -40,9 +42,13 @@ public:
 
 private:
     static QQuickWebEngineProfile* profile() { return QQuickWebEngineProfile::defaultProfile(); }
+    static WebViewRouting*& current() {
+        static WebViewRouting* routing = nullptr;
+        return routing;
+    }
 
     const QUrl origin_;
-    QSet<QString> hosts_;
+    WebViewRouting* const previous_;
 };
 
 // The title of the page the web view shows, as its web view item reports it.
