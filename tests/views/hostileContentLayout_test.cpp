@@ -122,21 +122,11 @@ TEST_F(HostileContentLayout, AHugeDetailOrPanAndZoomPictureIsDecodedBoundedAndIt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        navigator.pushView(c.screen, Value(c.record));
-        processDeferredDeletes();
-        ui::Screen* screen = navigator.activeView();
-        ASSERT_NE(screen, nullptr);
-        auto* picture = screen->property(c.pictureName).value<ui::Picture*>();
-        auto* busy = screen->property("bi").value<ui::BusyIndicator*>();
-        ASSERT_TRUE(picture && busy);
-        EXPECT_TRUE(busy->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->status() != 0; }, 10000));
+        ui::Picture* picture = showPicture(c.screen, c.record, c.pictureName);
+        ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->status(), 200);
-        EXPECT_FALSE(busy->isVisible());
         EXPECT_EQ(picture->image().size(), c.maximum);  // a square picture, scaled down
-        QQuickItem* view = item(c.pictureName);
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->implicitWidth(), c.maximum.width());  // drawn from the bounded image
+        EXPECT_EQ(item(c.pictureName)->implicitWidth(), c.maximum.width());  // drawn from the bounded image
         navigator.popView();
         processDeferredDeletes();
     }

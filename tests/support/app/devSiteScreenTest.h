@@ -17,6 +17,7 @@
 #include <string>
 
 #include "DevSite.h"
+#include "platform/ui/BusyIndicator.h"
 #include "platform/ui/Gestures.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Stage.h"
@@ -103,6 +104,22 @@ protected:
     QQuickItem* item(const QString& objectName) const {
         QQuickItem* root = navigator.activeView() ? navigator.activeView()->content() : nullptr;
         return root ? root->findChild<QQuickItem*>(objectName) : nullptr;
+    }
+    // Pushes a picture screen with its record and waits for the picture's HTTP status: the busy
+    // indicator turns until then and is hidden by it. The picture, or null (the test failed).
+    ui::Picture* showPicture(const char* screenName, RecordPtr record, const char* pictureName) {
+        navigator.pushView(screenName, Value(std::move(record)));
+        processDeferredDeletes();
+        ui::Screen* screen = navigator.activeView();
+        auto* picture = screen ? screen->property(pictureName).value<ui::Picture*>() : nullptr;
+        auto* busy = screen ? screen->property("bi").value<ui::BusyIndicator*>() : nullptr;
+        EXPECT_TRUE(picture && busy) << screenName;
+        if (!picture || !busy) return nullptr;
+        EXPECT_TRUE(busy->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->status() != 0; }, 10000));
+        EXPECT_FALSE(busy->isVisible());
+        EXPECT_NE(item(pictureName), nullptr);
+        return picture;
     }
     void screenshot(const QString& name) const {
         QDir().mkpath(CVL_TEST_OUTPUT_DIR);

@@ -203,6 +203,13 @@ inline QByteArray hugeMonoPng(int w, int h) {
 }
 
 // An 8-bit grey PNG (about 32 KB at 5,700 x 5,700).
+// RGBA pixels of one colour: some hundred KB that decode to width x height x 4 bytes.
+inline QByteArray hugePng(int width, int height) {
+    QByteArray row;
+    row.reserve(4 * width);
+    for (int x = 0; x < width; ++x) row.append("\x3a\x7b\xa8\xff", 4);
+    return hostile::png(width, height, 8, 6, row);
+}
 inline QByteArray hugeGreyPng(int w, int h) { return hostile::png(w, h, 8, 0, QByteArray(w, char(0x80))); }
 
 // An 8-bit RGB PNG, optionally interlaced.

@@ -3,8 +3,6 @@
 // (a picture that decodes to a huge size, a reply far over any cap), a body announced by
 // Content-Length that never comes, or an endless body without a length. It lives on the
 // thread that makes it; listen() picks an ephemeral port on 127.0.0.1.
-#include <zlib.h>
-
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
@@ -15,53 +13,9 @@
 #include <QtEndian>
 #include <atomic>
 
+#include "hostilePictures.h"
+
 namespace cvl::test {
-
-// A PNG of width x height RGBA pixels, all one colour, made row by row: some hundred KB that
-// decode to width x height x 4 bytes.
-inline QByteArray hugePng(int width, int height) {
-    auto chunk = [](const char* type, const QByteArray& data) {
-        QByteArray out;
-        quint32 n = qToBigEndian(quint32(data.size()));
-        out.append(reinterpret_cast<const char*>(&n), 4);
-        const QByteArray typed = QByteArray(type, 4) + data;
-        out += typed;
-        quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
-        out.append(reinterpret_cast<const char*>(&crc), 4);
-        return out;
-    };
-    QByteArray header(13, '\0');
-    qToBigEndian(quint32(width), header.data());
-    qToBigEndian(quint32(height), header.data() + 4);
-    header[8] = 8;  // bits per channel
-    header[9] = 6;  // RGBA
-
-    QByteArray row(1 + 4 * width, '\0');  // filter byte, then the pixels
-    for (int x = 0; x < width; ++x) {
-        row[1 + 4 * x] = char(0x3a);
-        row[2 + 4 * x] = char(0x7b);
-        row[3 + 4 * x] = char(0xa8);
-        row[4 + 4 * x] = char(0xff);
-    }
-    z_stream z{};
-    deflateInit(&z, Z_DEFAULT_COMPRESSION);
-    QByteArray compressed;
-    char buffer[64 * 1024];
-    for (int y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        z.next_in = last ? nullptr : reinterpret_cast<Bytef*>(row.data());
-        z.avail_in = last ? 0 : uInt(row.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer);
-            z.avail_out = sizeof buffer;
-            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            compressed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", compressed) +
-           chunk("IEND", {});
-}
 
 class HostileSite : public QObject {
 public:
