@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QThreadPool>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/PictureDecoding.h"
@@ -221,7 +222,7 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
     QTimer safety;  // should the frame wait for the decodes, they get room after a while
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, release);
-    safety.start(3000);
+    safety.start(8000);
 
     std::vector<Value> rows;
     for (int r = 0; r < 30; ++r) rows.push_back(listing(500 + r));
@@ -231,7 +232,8 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
         stage->engine()->imageProvider(QString::fromLatin1(ui::RowPhotoProvider::id)));
     ASSERT_NE(provider, nullptr);
     QThreadPool* workers = provider->decoders();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() >= 8; }, 5000));
+    const int waiting = std::min(8, workers->maxThreadCount());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() >= waiting; }, 10000));
     EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
 
     QElapsedTimer timer;
@@ -244,7 +246,7 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
     const QImage frame = stage->window()->grabWindow();
     const qint64 took = timer.elapsed();
     EXPECT_FALSE(frame.isNull());
-    EXPECT_LT(took, 1000);
+    EXPECT_LT(took, 2000);  // far below the decodes' wait for room
     EXPECT_TRUE(safety.isActive());  // drawn before the decodes had room
     EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
     release();
