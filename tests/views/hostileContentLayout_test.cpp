@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "support/app/devSiteScreenTest.h"
-#include "support/app/hostileSite.h"
+#include "support/app/hostileStageTest.h"
 #include "support/app/siteRouting.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
@@ -19,18 +19,11 @@
 namespace cvl::test {
 namespace {
 
-class HostileContentLayout : public StageScreenTest {
+class HostileContentLayout : public HostileStageTest {
 protected:
     static void SetUpTestSuite() {
-        StageScreenTest::SetUpTestSuite();
-        hostile = new HostileSite;
-        ASSERT_NE(hostile->listen(), 0);
+        HostileStageTest::SetUpTestSuite();
         hostile->serve("/custom/domain_1/image_files/1_photo_7.png", {.contentType = "image/png", .body = hugePng(5600, 5600)});
-    }
-    static void TearDownTestSuite() {
-        delete hostile;
-        hostile = nullptr;
-        StageScreenTest::TearDownTestSuite();
     }
     void SetUp() override {
         StageScreenTest::SetUp();
@@ -49,7 +42,6 @@ protected:
     }
     qreal pixelRatio() const { return stage->window()->devicePixelRatio(); }
 
-    static inline HostileSite* hostile = nullptr;
     RoutingNetworkAccessManagerFactory images{hostile->baseUrl()};
     RoutingNetworkAccessManager pictures{hostile->baseUrl()};
 };

@@ -17,7 +17,7 @@
 #include "platform/ui/RowPhotos.h"
 #include "support/app/devSiteScreenTest.h"
 #include "support/app/hostilePictures.h"
-#include "support/app/hostileSite.h"
+#include "support/app/hostileStageTest.h"
 #include "support/app/siteRouting.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
@@ -54,22 +54,15 @@ QString photoPath(std::size_t i) { return QStringLiteral("/custom/domain_1/image
 
 constexpr int imageReady = 1, imageError = 3;  // Image.Ready, Image.Error
 
-class HostilePictures : public StageScreenTest {
+class HostilePictures : public HostileStageTest {
 protected:
     static void SetUpTestSuite() {
-        StageScreenTest::SetUpTestSuite();
-        hostile = new HostileSite;
-        ASSERT_NE(hostile->listen(), 0);
+        HostileStageTest::SetUpTestSuite();
         for (std::size_t i = 0; i < hostilePictures().size(); ++i)
             hostile->serve(photoPath(i), {.contentType = "image/jpeg", .body = hostilePictures()[i].bytes});
         for (int i = 0; i < 30; ++i)
             hostile->serve(QStringLiteral("/custom/domain_1/image_files/1_photo_%1.jpg").arg(500 + i),
                            {.contentType = "image/jpeg", .body = hugeJpeg(640, 480, false)});
-    }
-    static void TearDownTestSuite() {
-        delete hostile;
-        hostile = nullptr;
-        StageScreenTest::TearDownTestSuite();
     }
     void SetUp() override {
         StageScreenTest::SetUp();
@@ -117,7 +110,6 @@ protected:
         processDeferredDeletes();
     }
 
-    static inline HostileSite* hostile = nullptr;
     RoutingNetworkAccessManagerFactory images{hostile->baseUrl()};
     RoutingNetworkAccessManager pictures{hostile->baseUrl()};
 };

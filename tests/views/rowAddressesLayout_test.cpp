@@ -11,7 +11,7 @@
 #include "cvl_settings.h"
 #include "support/app/devSiteScreenTest.h"
 #include "support/app/siteRouting.h"
-#include "support/app/hostileSite.h"
+#include "support/app/hostileStageTest.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
 #include "valueObjects/Web_Cams.h"
@@ -76,18 +76,8 @@ std::string addressOfLength(std::size_t length, std::string_view tail = ".png") 
 
 QString pathOf(const std::string& address) { return QUrl(QString::fromStdString(address)).path(); }
 
-class RowAddressesLayout : public StageScreenTest {
+class RowAddressesLayout : public HostileStageTest {
 protected:
-    static void SetUpTestSuite() {
-        StageScreenTest::SetUpTestSuite();
-        hostile = new HostileSite;
-        ASSERT_NE(hostile->listen(), 0);
-    }
-    static void TearDownTestSuite() {
-        delete hostile;
-        hostile = nullptr;
-        StageScreenTest::TearDownTestSuite();
-    }
     void SetUp() override {
         StageScreenTest::SetUp();
         navigator.registerScreen<resortcams>("resortcams");
@@ -106,7 +96,6 @@ protected:
         return false;
     }
 
-    static inline HostileSite* hostile = nullptr;
     RequestLog log;
     RecordingFactory images{hostile->baseUrl(), log};
     RecordingManager pictures{hostile->baseUrl(), log};
