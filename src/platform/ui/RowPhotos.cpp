@@ -159,7 +159,7 @@ static void fetch(const std::shared_ptr<PhotoLoad>& load) {
             }
             decoders->start([load, bytes = reply->readAll()] {
                 if (load->cancelled) return;
-                const QImage image = RowPhotoProvider::decode(bytes, load->requested);
+                const QImage image = RowPhotoProvider::decode(bytes, load->requested, &load->cancelled);
                 load->finish(image, image.isNull() ? QStringLiteral("Error decoding: %1").arg(load->url.toString())
                                                    : QString());
             });
@@ -254,8 +254,8 @@ void RowPhotoProvider::fetchAhead(const QList<QUrl>& urls, QSize size) {
     }
 }
 
-QImage RowPhotoProvider::decode(const QByteArray& bytes, QSize requested) {
-    return pictureDecoding::decode(bytes, [requested](QSize size) {
+QImage RowPhotoProvider::decode(const QByteArray& bytes, QSize requested, const std::atomic<bool>* cancelled) {
+    const auto scaled = [requested](QSize size) {
         qreal ratio = 0;
         if (requested.width() > 0 && requested.width() < size.width()) ratio = qreal(requested.width()) / size.width();
         if (requested.height() > 0 && requested.height() < size.height()) {
@@ -264,7 +264,8 @@ QImage RowPhotoProvider::decode(const QByteArray& bytes, QSize requested) {
         }
         if (ratio == 0) return size;
         return QSize(qMax(1, qRound(size.width() * ratio)), qMax(1, qRound(size.height() * ratio)));
-    });
+    };
+    return pictureDecoding::decode(bytes, scaled, pictureDecoding::budget(), cancelled);
 }
 
 void RowPhotos::fetchAhead(const QList<QUrl>& photos, QSize size) {

@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <atomic>
 #include <chrono>
 #include <memory>
 
@@ -37,7 +38,8 @@ public:
 
     // The image in these bytes, scaled down with its proportions kept to fit within `requested`
     // (a side of 0 or less does not bound), never up: the size Qt's own loading gives.
-    static QImage decode(const QByteArray& bytes, QSize requested);
+    // A decode waiting for room in the decoding budget gives up when `cancelled` turns true.
+    static QImage decode(const QByteArray& bytes, QSize requested, const std::atomic<bool>* cancelled = nullptr);
 
     // Starts fetching and decoding these photos at this size, for rows about to ask for them.
     // Those not asked for within maximumAheadAge, or beyond the last maximumAhead, are dropped.

@@ -77,16 +77,6 @@ std::string AmfReader::text(std::string_view s) {
     return std::string(s);
 }
 
-void AmfReader::chargeValue() {
-    if (spent_.values >= limit_.values) fail("more values than a packet may decode to");
-    ++spent_.values;
-}
-
-void AmfReader::chargeObject() {
-    if (spent_.objects >= limit_.objects) fail("more objects than a packet may decode to");
-    ++spent_.objects;
-}
-
 void AmfReader::charge(const Cost& cost) {
     if (cost.objects > limit_.objects - spent_.objects) fail("more objects than a packet may decode to");
     if (cost.values > limit_.values - spent_.values) fail("more values than a packet may decode to");
@@ -164,7 +154,7 @@ Value AmfReader::amf0Object(TraitsPtr traits, int depth) {
     chargeObject();
     auto object = std::make_shared<Object>(std::move(traits));
     const auto slot = amf0Objects_.size();
-    amf0Objects_.push_back({Value(object), false});
+    amf0Objects_.push_back({Value(object), false, {}});
     for (;;) {
         const auto n = u16();
         if (n == 0) {
@@ -187,7 +177,7 @@ Value AmfReader::amf0EcmaArray(int depth) {
     chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf0Objects_.size();
-    amf0Objects_.push_back({Value(list), false});
+    amf0Objects_.push_back({Value(list), false, {}});
     for (;;) {
         const auto n = u16();
         if (n == 0) {
@@ -217,7 +207,7 @@ Value AmfReader::amf0StrictArray(int depth) {
     chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf0Objects_.size();
-    amf0Objects_.push_back({Value(list), false});
+    amf0Objects_.push_back({Value(list), false, {}});
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list->items.push_back(amf0(depth + 1));
     amf0Objects_[slot].done = true;
@@ -284,7 +274,7 @@ Value AmfReader::amf3(int depth) {
         const auto h = u29();
         if (!(h & 1)) return reference(amf3Objects_, h >> 1);
         Value d = std::make_shared<Date>(Date{f64()});
-        amf3Objects_.push_back({d, true});
+        amf3Objects_.push_back({d, true, {}});
         return d;
     }
     case amf3::Array: return amf3Array(depth);
@@ -294,7 +284,7 @@ Value AmfReader::amf3(int depth) {
         if (!(h & 1)) return reference(amf3Objects_, h >> 1);
         const auto s = take(h >> 1);
         Value b = std::make_shared<Bytes>(s.begin(), s.end());
-        amf3Objects_.push_back({b, true});
+        amf3Objects_.push_back({b, true, {}});
         return b;
     }
     case amf3::VectorInt:
@@ -320,7 +310,7 @@ Value AmfReader::amf3Array(int depth) {
     chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf3Objects_.size();
-    amf3Objects_.push_back({Value(list), false});
+    amf3Objects_.push_back({Value(list), false, {}});
     for (;;) {
         const auto key = amf3String();
         if (key.empty()) break;
@@ -367,7 +357,7 @@ Value AmfReader::amf3Object(int depth) {
     chargeObject();
     auto object = std::make_shared<Object>(traits);
     const auto slot = amf3Objects_.size();
-    amf3Objects_.push_back({Value(object), false});
+    amf3Objects_.push_back({Value(object), false, {}});
     for (std::size_t i = 0; i < sealed; ++i) object->valueAt(i) = amf3(depth + 1);
     if (traits->dynamic) {
         for (;;) {
@@ -412,7 +402,7 @@ Value AmfReader::amf3VectorObject(int depth) {
     chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf3Objects_.size();
-    amf3Objects_.push_back({Value(list), false});
+    amf3Objects_.push_back({Value(list), false, {}});
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) list->items.push_back(amf3(depth + 1));
     amf3Objects_[slot].done = true;
@@ -433,7 +423,7 @@ Value AmfReader::amf3Dictionary(int depth) {
     chargeObject();
     auto list = std::make_shared<List>();
     const auto slot = amf3Objects_.size();
-    amf3Objects_.push_back({Value(list), false});
+    amf3Objects_.push_back({Value(list), false, {}});
     list->items.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         charge({1, 1, 0});  // the pair, and its place in the list

@@ -83,9 +83,9 @@ private:
     static void enter(int depth);
     Value reference(const std::vector<Slot>& table, std::uint32_t index);
 
-    void chargeValue();
-    void chargeObject();
     void charge(const Cost& cost);
+    void chargeValue() { charge({0, 1, 0}); }
+    void chargeObject() { charge({1, 0, 0}); }
     // Fails unless `count` more values (objects) fit, before room is made for them.
     void needValues(std::uint64_t count) const;
     void needObjects(std::uint64_t count) const;
