@@ -1,8 +1,10 @@
-// Small pictures from a hostile site whose headers promise a huge size, in the real layouts:
-// listing rows, camera rows, a listing's detail picture and a camera's pan-and-zoom picture.
-// Each is refused (a row icon that failed to load; a picture with no image whose status hides
-// the busy indicator as before) or decoded within its bound; and with the app's decoding held
-// up, Qt's own pool stays idle and a frame is drawn at once.
+// Pictures from a hostile site in the real layouts: listing rows, camera rows, a listing's
+// detail picture and a camera's pan-and-zoom picture. Headers that promise a huge size, scan
+// layouts, depths, interlacing and containers that make a reader hold more than their pixels,
+// metadata and pixel data that cost more to read than the size needs. Each is refused (a row
+// icon that failed to load; a picture with no image whose status hides the busy indicator as
+// before) or decoded within its bound and keeping no text, within a few seconds; and with the
+// app's decoding held up, Qt's own pool stays idle and a frame is drawn at once.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 #include "support/app/devSiteScreenTest.h"
 #include "support/app/hostilePictures.h"
 #include "support/app/hostileStageTest.h"
+#include "support/app/residentPeak.h"
 #include "support/app/siteRouting.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
@@ -30,22 +33,53 @@ namespace cvl::test {
 namespace {
 
 struct HostilePicture {
-    const char* name;
+    const char* name;  // also the test's name
     QByteArray bytes;
     bool refused;
+    QSize size = {};  // its own size, when it is decoded
 };
 
 const std::vector<HostilePicture>& hostilePictures() {
     static const std::vector<HostilePicture> pictures = {
         {"GIF", hugeGif(5700, 5700), true},
-        {"RLE BMP", hugeRleBmp(5700, 5700), true},
-        {"PBM", hugePbm(5700, 5700), true},
-        {"PGM", hugePgm(5700, 5700), true},
-        {"1-bit PNG", hugeMonoPng(5700, 5700), true},
-        {"grey PNG", hugeGreyPng(5700, 5700), true},
-        {"progressive JPEG", hugeJpeg(8000, 8000, true), true},
-        {"baseline JPEG", hugeJpeg(8000, 8000, false), false},  // read at 1/8 or more
-        {"small GIF", hugeGif(600, 400), false},
+        {"RleBmp", hugeRleBmp(5700, 5700), true},
+        {"Pbm", hugePbm(5700, 5700), true},
+        {"Pgm", hugePgm(5700, 5700), true},
+        {"MonoPng", hugeMonoPng(5700, 5700), true},
+        {"GreyPng", hugeGreyPng(5700, 5700), true},
+        {"ProgressiveJpeg", hugeJpeg(8000, 8000, true), true},
+        {"BaselineJpeg", hugeJpeg(8000, 8000, false), false, {8000, 8000}},  // read at 1/8 or more
+        {"SmallGif", hugeGif(600, 400), false, {600, 400}},
+        // Sequential JPEGs whose first scan lacks a component: libjpeg keeps every coefficient.
+        {"MultiScanJpegFirstScanOneOfThree", multiScanJpeg(8000, 8000, 3, 1), true},
+        {"MultiScanJpegFirstScanTwoOfThree", multiScanJpeg(8000, 8000, 3, 2), true},
+        {"MultiScanJpegSubsampledFirstScanOne", multiScanJpeg(8000, 8000, 3, 1, false, {{2, 2}}), true},
+        {"MultiScanJpegFourComponentsFirstScanThree", multiScanJpeg(8000, 8000, 4, 3), true},
+        {"MultiScanArithmeticJpeg", multiScanJpeg(8000, 8000, 3, 1, true), true},
+        // One scan of every component: read band by band, at 1/8 or more.
+        {"ArithmeticBaselineJpeg", multiScanJpeg(8000, 8000, 3, 3, true), false, {8000, 8000}},
+        {"BaselineJpegSampled3x2", multiScanJpeg(8000, 8000, 3, 3, false, {{3, 2}}), false, {8000, 8000}},
+        // A progressive frame behind FF 00, a baseline frame header inside APP1.
+        {"MarkerTrickJpeg", markerTrickJpeg(MarkerTrick::StuffedZero), true},
+        {"MarkerTrickJpegFillBytes", markerTrickJpeg(MarkerTrick::FillBytes), true},
+        {"MarkerTrickJpegGarbageBytes", markerTrickJpeg(MarkerTrick::GarbageBytes), true},
+        {"Rgba16Png", pngOf(3500, 3500, 16, 6, false, false), true},
+        {"GreyAlpha16Png", pngOf(3500, 3500, 16, 4, false, false), true},
+        {"InterlacedRgbaPng5000", pngOf(5000, 5000, 8, 6, true, false), true},
+        {"InterlacedRgbaPng4000", pngOf(4000, 4000, 8, 6, true, false), true},
+        // The directory says 256 x 256; the reader decodes the embedded PNG at its own size.
+        {"IcoWithPng", icoWithPng(5700, 5700), true},
+        {"CurWithPng", icoWithPng(5700, 5700, true), true},
+        {"IcoWithTextChunkPng", icoOf(pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000)), true},
+        {"GifFrameLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 5700, 5700), true},
+        // Metadata the picture's size is not read through, and the image does not keep.
+        {"TextChunkPng", pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000), false, {64, 64}},
+        {"PlainTextPng", pngWithTextChunks(64, 64, PngText::Plain, 15, 1'000'000), false, {64, 64}},
+        {"CommentJpeg", jpegWithComments(15'000'000), false, {64, 64}},
+        // Work beyond what the picture's size can need.
+        {"ScanBombJpeg", scanBombJpeg(1024, 1024, 10'000), true},
+        {"RepeatedRefinementsJpeg", scanBombJpeg(1024, 1024, 10'000, true), true},
+        {"OverlongPng", overlongPng(64, 64, 1ll << 30), true},
     };
     return pictures;
 }
@@ -53,6 +87,24 @@ const std::vector<HostilePicture>& hostilePictures() {
 QString photoPath(std::size_t i) { return QStringLiteral("/custom/domain_1/image_files/1_photo_%1.jpg").arg(100 + i); }
 
 constexpr int imageReady = 1, imageError = 3;  // Image.Ready, Image.Error
+
+// Each picture is refused or decoded within this, fetched from loopback; and while it is, the
+// process holds at most this much more than before: what one decode may hold, and room for the
+// picture's bytes on their way (the site, the socket, the reply) and the screen's own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 settledWithinMs = 15000;
+constexpr bool residentSizeTells = false;
+#else
+constexpr qint64 settledWithinMs = 5000;
+constexpr bool residentSizeTells = true;
+#endif
+constexpr qint64 heldWithin = ui::pictureDecoding::budgetBytes + 96 * 1024 * 1024;
+
+// What a layout held beyond the process's resident size before it, within heldWithin.
+void expectHeldWithinBound(const ResidentPeak& peak) {
+    if (!residentSizeTells || !peak.available()) return;
+    EXPECT_LT(peak.grownBytes(), heldWithin) << peak.grownBytes() / (1024 * 1024) << " MiB";
+}
 
 class HostilePictures : public HostileStageTest {
 protected:
@@ -114,93 +166,111 @@ protected:
     RoutingNetworkAccessManager pictures{hostile->baseUrl()};
 };
 
-TEST_F(HostilePictures, RowPhotosAreRefusedOrDecodedAtTheirDrawnSize) {
+// One picture of the table in every layout.
+class HostilePictureInLayouts : public HostilePictures, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    const HostilePicture& picture() const { return hostilePictures()[GetParam()]; }
+};
+
+TEST_P(HostilePictureInLayouts, AsRowPhotosIsRefusedOrDecodedAtItsDrawnSize) {
     const std::string folder = imageFolder;
-    for (std::size_t i = 0; i < hostilePictures().size(); ++i) {
-        const HostilePicture& p = hostilePictures()[i];
-        SCOPED_TRACE(p.name);
-        const int photo = int(100 + i);
-        struct Layout {
-            const char* name;
-            const char* list;
-        };
-        for (const Layout layout : {Layout{"listing rows", "list"}, Layout{"camera rows", "resortList"}}) {
-            SCOPED_TRACE(layout.name);
-            std::vector<Value> rows;
-            for (int r = 0; r < 30; ++r) {
-                if (layout.list == std::string("list")) {
-                    rows.push_back(listing(photo));
-                } else {
-                    const std::string url = folder + "1_photo_" + std::to_string(photo) + ".jpg";
-                    rows.push_back(gatewayObject({{"id", Value(r)}, {"thumb_url", Value(url)}, {"big_url", Value(url)},
-                                                  {"Title", Value("Camera")}, {"sub_title", Value("Shore")}}));
-                }
-            }
-            if (layout.list == std::string("list"))
-                openListings(std::move(rows));
-            else
-                openCameras(std::move(rows));
-            QQuickItem* icon = settledIcon(layout.list);
-            ASSERT_NE(icon, nullptr);
-            QQuickItem* picture = findItem(icon, "rowIconPicture");
-            ASSERT_NE(picture, nullptr);
-            if (p.refused) {
-                EXPECT_EQ(icon->property("status").toInt(), imageError);
-                EXPECT_EQ(picture->property("implicitWidth").toReal(), 0);
+    const HostilePicture& p = picture();
+    const int photo = int(100 + GetParam());
+    struct Layout {
+        const char* name;
+        const char* list;
+    };
+    for (const Layout layout : {Layout{"listing rows", "list"}, Layout{"camera rows", "resortList"}}) {
+        SCOPED_TRACE(layout.name);
+        std::vector<Value> rows;
+        for (int r = 0; r < 30; ++r) {
+            if (layout.list == std::string("list")) {
+                rows.push_back(listing(photo));
             } else {
-                EXPECT_EQ(icon->property("status").toInt(), imageReady);
-                const qreal ratio = stage->window()->devicePixelRatio();
-                EXPECT_GT(picture->property("implicitHeight").toReal(), 0);
-                EXPECT_LE(picture->property("implicitHeight").toReal(), std::ceil(icon->height() * ratio));
-                EXPECT_LE(picture->property("implicitWidth").toReal(), std::ceil(2 * icon->height() * ratio));
+                const std::string url = folder + "1_photo_" + std::to_string(photo) + ".jpg";
+                rows.push_back(gatewayObject({{"id", Value(r)}, {"thumb_url", Value(url)}, {"big_url", Value(url)},
+                                              {"Title", Value("Camera")}, {"sub_title", Value("Shore")}}));
             }
-            leave();
         }
+        const ResidentPeak peak;
+        QElapsedTimer clock;
+        clock.start();
+        if (layout.list == std::string("list"))
+            openListings(std::move(rows));
+        else
+            openCameras(std::move(rows));
+        QQuickItem* icon = settledIcon(layout.list);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_LT(clock.elapsed(), settledWithinMs);
+        expectHeldWithinBound(peak);
+        QQuickItem* view = findItem(icon, "rowIconPicture");
+        ASSERT_NE(view, nullptr);
+        if (p.refused) {
+            EXPECT_EQ(icon->property("status").toInt(), imageError);
+            EXPECT_EQ(view->property("implicitWidth").toReal(), 0);
+        } else {
+            EXPECT_EQ(icon->property("status").toInt(), imageReady);
+            const qreal ratio = stage->window()->devicePixelRatio();
+            EXPECT_GT(view->property("implicitHeight").toReal(), 0);
+            EXPECT_LE(view->property("implicitHeight").toReal(), std::ceil(icon->height() * ratio));
+            EXPECT_LE(view->property("implicitWidth").toReal(), std::ceil(2 * icon->height() * ratio));
+        }
+        leave();
     }
     EXPECT_LE(ui::pictureDecoding::budget().peak(), ui::pictureDecoding::budgetBytes);
 }
 
-TEST_F(HostilePictures, DetailAndPanAndZoomPicturesAreRefusedOrDecodedBoundedAndTheirStatusHidesTheIndicator) {
-    for (std::size_t i = 0; i < hostilePictures().size(); ++i) {
-        const HostilePicture& p = hostilePictures()[i];
-        SCOPED_TRACE(p.name);
-        auto detail = std::make_shared<LesitingReturn>();
-        detail->prefix("1_");
-        detail->thumb_id(int(100 + i));
-        detail->type("jpg");
-        auto camera = std::make_shared<Web_Cams>();
-        camera->big_url(imageFolder + "1_photo_" + std::to_string(100 + i) + ".jpg");
-        struct Case {
-            const char* screen;
-            RecordPtr record;
-            const char* pictureName;
-            QSize maximum;
-        };
-        const Case cases[] = {
-            {"listingDisplay", detail, "imgBox", ui::Picture::screenMaximumSize()},
-            {"livecams", camera, "camUrl", ui::Picture::zoomMaximumSize()},
-        };
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.screen);
-            ui::Picture* picture = showPicture(c.screen, c.record, c.pictureName);
-            ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(picture->status(), 200);
-            QQuickItem* view = item(c.pictureName);
-            ASSERT_NE(view, nullptr);
-            if (p.refused) {
-                EXPECT_TRUE(picture->image().isNull());
-                EXPECT_EQ(view->implicitWidth(), 0);
-            } else {
-                EXPECT_FALSE(picture->image().isNull());
-                EXPECT_LE(picture->image().width(), c.maximum.width());
-                EXPECT_LE(picture->image().height(), c.maximum.height());
-                EXPECT_EQ(view->implicitWidth(), picture->image().width());
-            }
-            leave();
+TEST_P(HostilePictureInLayouts, AsDetailAndPanAndZoomPictureIsRefusedOrDecodedBoundedAndItsStatusHidesTheIndicator) {
+    const HostilePicture& p = picture();
+    auto detail = std::make_shared<LesitingReturn>();
+    detail->prefix("1_");
+    detail->thumb_id(int(100 + GetParam()));
+    detail->type("jpg");
+    auto camera = std::make_shared<Web_Cams>();
+    camera->big_url(imageFolder + "1_photo_" + std::to_string(100 + GetParam()) + ".jpg");
+    struct Case {
+        const char* screen;
+        RecordPtr record;
+        const char* pictureName;
+        QSize maximum;
+    };
+    const Case cases[] = {
+        {"listingDisplay", detail, "imgBox", ui::Picture::screenMaximumSize()},
+        {"livecams", camera, "camUrl", ui::Picture::zoomMaximumSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const ResidentPeak peak;
+        QElapsedTimer clock;
+        clock.start();
+        ui::Picture* picture = showPicture(c.screen, c.record, c.pictureName);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LT(clock.elapsed(), settledWithinMs);
+        expectHeldWithinBound(peak);
+        EXPECT_EQ(picture->status(), 200);
+        QQuickItem* view = item(c.pictureName);
+        ASSERT_NE(view, nullptr);
+        if (p.refused) {
+            EXPECT_TRUE(picture->image().isNull());
+            EXPECT_EQ(view->implicitWidth(), 0);
+        } else {
+            const QImage image = picture->image();
+            const QSize shown = p.size.width() <= c.maximum.width() && p.size.height() <= c.maximum.height()
+                                    ? p.size
+                                    : p.size.scaled(c.maximum, Qt::KeepAspectRatio);
+            EXPECT_EQ(image.size(), shown);
+            EXPECT_EQ(view->implicitWidth(), image.width());
+            EXPECT_TRUE(image.textKeys().isEmpty()) << image.textKeys().join(", ").left(200).toStdString();
         }
+        leave();
     }
     EXPECT_LE(ui::pictureDecoding::budget().peak(), ui::pictureDecoding::budgetBytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(, HostilePictureInLayouts, ::testing::Range(std::size_t(0), hostilePictures().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(hostilePictures()[info.param].name);
+                         });
 
 TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAtOnce) {
     // The whole budget held: every photo's decode waits for room on the app's worker threads.

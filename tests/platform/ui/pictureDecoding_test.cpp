@@ -12,6 +12,7 @@
 #include "platform/ui/PictureDecoding.h"
 #include "platform/ui/RowPhotos.h"
 #include "support/app/hostilePictures.h"
+#include "support/app/residentPeak.h"
 
 namespace cvl::test {
 namespace {
@@ -75,6 +76,49 @@ TEST(PictureDecoding, ARefusedPictureIsNotReadAtAll) {
         EXPECT_TRUE(ui::Picture::decode(bytes, {800, 800}).isNull());
         EXPECT_LT(timer.elapsed(), 50);
     }
+}
+
+TEST(PictureDecoding, APicturesTextsAreNeitherInflatedNorKept) {
+    // Read as a row photo and as a detail picture: quickly, holding little more than the bytes,
+    // and the image has no text of the site's.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr qint64 withinMs = 3000;
+    constexpr bool residentSizeTells = false;
+#else
+    constexpr qint64 withinMs = 1000;
+    constexpr bool residentSizeTells = true;
+#endif
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"40 zTXt chunks of 8 MB", pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000)},
+        {"40 iTXt chunks of 8 MB", pngWithTextChunks(64, 64, PngText::International, 40, 7'990'000)},
+        {"40 zTXt chunks of 8 MB after the pixels", pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000, true)},
+        {"15 MB of tEXt", pngWithTextChunks(64, 64, PngText::Plain, 15, 1'000'000)},
+        {"one short tEXt", pngWithTextChunks(64, 64, PngText::Plain, 1, 16)},
+        {"15 MB of COM", jpegWithComments(15'000'000)},
+        {"a short COM", jpegWithComments(100)},
+        {"15 MB of APP1 to APP15", jpegWithAppSegments(15'000'000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ResidentPeak peak;
+        QElapsedTimer timer;
+        timer.start();
+        const QImage detail = ui::Picture::decode(c.bytes, {800, 800});
+        const QImage row = ui::RowPhotoProvider::decode(c.bytes, {100, 50});
+        EXPECT_LT(timer.elapsed(), withinMs);
+        if (residentSizeTells && peak.available()) {
+            EXPECT_LT(peak.grownBytes(), 48 * 1024 * 1024) << peak.grownBytes() / (1024 * 1024) << " MiB";
+        }
+        EXPECT_EQ(detail.size(), QSize(64, 64));
+        EXPECT_EQ(row.size(), QSize(50, 50));
+        EXPECT_TRUE(detail.textKeys().isEmpty()) << detail.textKeys().join(", ").left(200).toStdString();
+        EXPECT_TRUE(row.textKeys().isEmpty()) << row.textKeys().join(", ").left(200).toStdString();
+    }
+    EXPECT_EQ(decoding::budget().held(), 0);
 }
 
 TEST(PictureDecoding, DecodesAtOnceNeverHoldMoreThanTheBudget) {
