@@ -1,6 +1,9 @@
 #include "platform/ui/PictureDecoding.h"
 
+#include <jpeglib.h>
 #include <zlib.h>
+
+#include <csetjmp>
 
 #include <QDeadlineTimer>
 #include <QIODevice>
@@ -583,6 +586,108 @@ std::optional<Header> netpbmHeader(const QByteArray& b) {
     return h;
 }
 
+// A JPEG read with libjpeg here rather than through Qt's reader, which cannot be given up: it
+// goes on decoding every row, from nothing once the data stops. Here a cancellation is seen at
+// each row and while libjpeg reads the scans (its progress hook), and the read stops then. It
+// reads at 1/1, 1/2, 1/4 or 1/8 as Qt's reader does (so its charge is the one measured), into
+// 4 bytes a pixel.
+// As Qt's JPEG reader chooses it: the whole ratio of the sides, down to 1, 2, 4 or 8.
+int jpegDenominator(QSize size, QSize scaled) {
+    const int ratio = std::min(size.width() / std::max(1, scaled.width()), size.height() / std::max(1, scaled.height()));
+    return ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+struct JpegProgress {
+    jpeg_progress_mgr manager;
+    JpegErrors* errors;
+    const std::atomic<bool>* cancelled;
+};
+
+struct JpegRead {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    JpegProgress progress{};
+    QImage image;
+};
+
+[[noreturn]] void jpegFails(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
+void jpegSays(j_common_ptr, int) {}  // warnings (data cut short, a bad code): read on, as Qt does
+void jpegPrints(j_common_ptr) {}
+void jpegProgresses(j_common_ptr info) {
+    auto* progress = reinterpret_cast<JpegProgress*>(info->progress);
+    if (progress->cancelled && progress->cancelled->load()) std::longjmp(progress->errors->jump, 1);
+}
+
+// libjpeg returns here, to setjmp, on an error or a cancellation: nothing in this frame is
+// changed after it but through `read`.
+bool runJpeg(JpegRead* read, const QByteArray* bytes, int denominator, const std::atomic<bool>* cancelled) {
+    jpeg_decompress_struct* info = &read->info;
+    info->err = jpeg_std_error(&read->errors.manager);
+    read->errors.manager.error_exit = jpegFails;
+    read->errors.manager.emit_message = jpegSays;
+    read->errors.manager.output_message = jpegPrints;
+    read->progress.manager.progress_monitor = jpegProgresses;
+    read->progress.errors = &read->errors;
+    read->progress.cancelled = cancelled;
+    if (setjmp(read->errors.jump)) {
+        jpeg_destroy_decompress(info);
+        return false;
+    }
+    jpeg_create_decompress(info);
+    info->progress = &read->progress.manager;
+    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes->constData()), static_cast<unsigned long>(bytes->size()));
+    jpeg_read_header(info, TRUE);
+    const bool cmyk = info->num_components == 4;
+    if (info->num_components != 1 && info->num_components != 3 && !cmyk) {  // no colours Qt shows
+        jpeg_destroy_decompress(info);
+        return false;
+    }
+    info->scale_num = 1;
+    info->scale_denom = unsigned(denominator);
+    info->out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRA;  // BGRA in memory: QImage's RGB32
+    jpeg_start_decompress(info);
+    read->image = QImage(int(info->output_width), int(info->output_height), QImage::Format_RGB32);
+    if (read->image.isNull()) {
+        jpeg_destroy_decompress(info);
+        return false;
+    }
+    while (info->output_scanline < info->output_height) {
+        if (cancelled && cancelled->load()) {
+            jpeg_destroy_decompress(info);
+            return false;
+        }
+        uchar* line = read->image.scanLine(int(info->output_scanline));
+        JSAMPROW row = line;
+        jpeg_read_scanlines(info, &row, 1);
+        if (cmyk) {  // Adobe's inverted CMYK, as Qt turns it into RGB
+            QRgb* out = reinterpret_cast<QRgb*>(line);
+            for (JDIMENSION x = 0; x < info->output_width; ++x) {
+                const uchar* p = line + 4 * x;
+                const int k = p[3];
+                out[x] = qRgb(k * p[0] / 255, k * p[1] / 255, k * p[2] / 255);
+            }
+        }
+    }
+    jpeg_destroy_decompress(info);  // the rest of the file is not read
+    return true;
+}
+
+QImage readJpeg(const Header& header, QSize scaled, const std::atomic<bool>* cancelled) {
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRA bytes are RGB32 pixels on a little-endian machine only");
+    const QSize read = readSize(header, scaled);
+    const int denominator = jpegDenominator(header.size, scaled);
+    JpegRead state;
+    if (!runJpeg(&state, &header.bytes, denominator, cancelled)) return {};
+    if (state.image.size() != read) return {};
+    if (read == scaled) return state.image;
+    return state.image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // Reads the bytes as a device does, until the decode is given up: then every read fails, and
 // the reader stops at its next read.
 class CancellableReader : public QIODevice {
@@ -644,10 +749,7 @@ QSize readSize(const Header& header, QSize scaled) {
     case Header::Reads::AsAsked: return scaled;
     case Header::Reads::FullSize: return header.size;
     case Header::Reads::JpegDenominator: {
-        // As Qt's JPEG reader chooses it: the whole ratio of the sides, down to 1, 2, 4 or 8.
-        const int ratio = std::min(header.size.width() / std::max(1, scaled.width()),
-                                   header.size.height() / std::max(1, scaled.height()));
-        const int denominator = ratio >= 8 ? 8 : ratio >= 4 ? 4 : ratio >= 2 ? 2 : 1;
+        const int denominator = jpegDenominator(header.size, scaled);
         return {(header.size.width() + denominator - 1) / denominator,
                 (header.size.height() + denominator - 1) / denominator};
     }
@@ -682,6 +784,7 @@ QImage decode(const QByteArray& bytes, const std::function<QSize(QSize)>& scaled
     Reservation reservation(budget, holds);
     if (cancelled && cancelled->load()) return {};
 
+    if (header->format == "jpeg") return readJpeg(*header, scaled, cancelled);
     CancellableReader device(header->bytes, cancelled);
     QImageReader reader(&device, header->format);
     reader.setDecideFormatFromContent(false);
