@@ -18,9 +18,9 @@
 #include "platform/ui/PictureDecoding.h"
 #include "platform/ui/RowPhotos.h"
 #include "support/app/devSiteScreenTest.h"
+#include "support/app/heapPeak.h"
 #include "support/app/hostilePictures.h"
 #include "support/app/hostileStageTest.h"
-#include "support/app/residentPeak.h"
 #include "support/app/siteRouting.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
@@ -37,6 +37,7 @@ struct HostilePicture {
     QByteArray bytes;
     bool refused;
     QSize size = {};  // its own size, when it is decoded
+    bool eitherWay = false;  // refused or decoded, so long as it is within the bounds
 };
 
 const std::vector<HostilePicture>& hostilePictures() {
@@ -71,7 +72,9 @@ const std::vector<HostilePicture>& hostilePictures() {
         {"IcoWithPng", icoWithPng(5700, 5700), true},
         {"CurWithPng", icoWithPng(5700, 5700, true), true},
         {"IcoWithTextChunkPng", icoOf(pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000)), true},
-        {"GifFrameLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 5700, 5700), true},
+        // Qt reads a frame onto its screen; the rows beyond it are read and dropped.
+        {"GifFrameLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 5700, 5700), false, {16, 16}},
+        {"GifFrameFarLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 65535, 65535), true, {16, 16}, true},
         // Metadata the picture's size is not read through, and the image does not keep.
         {"TextChunkPng", pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000), false, {64, 64}},
         {"PlainTextPng", pngWithTextChunks(64, 64, PngText::Plain, 15, 1'000'000), false, {64, 64}},
@@ -89,21 +92,19 @@ QString photoPath(std::size_t i) { return QStringLiteral("/custom/domain_1/image
 constexpr int imageReady = 1, imageError = 3;  // Image.Ready, Image.Error
 
 // Each picture is refused or decoded within this, fetched from loopback; and while it is, the
-// process holds at most this much more than before: what one decode may hold, and room for the
-// picture's bytes on their way (the site, the socket, the reply) and the screen's own.
+// process's heap holds at most this much more than before: what one decode may hold, and room
+// for the picture's bytes on their way (the site, the socket, the reply) and the screen's own.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr qint64 settledWithinMs = 15000;
-constexpr bool residentSizeTells = false;
 #else
 constexpr qint64 settledWithinMs = 5000;
-constexpr bool residentSizeTells = true;
 #endif
 constexpr qint64 heldWithin = ui::pictureDecoding::budgetBytes + 96 * 1024 * 1024;
 
-// What a layout held beyond the process's resident size before it, within heldWithin.
-void expectHeldWithinBound(const ResidentPeak& peak) {
-    if (!residentSizeTells || !peak.available()) return;
-    EXPECT_LT(peak.grownBytes(), heldWithin) << peak.grownBytes() / (1024 * 1024) << " MiB";
+// What a layout held on the heap since heap::mark(), within heldWithin (where it is counted).
+void expectHeldWithinBound() {
+    if (!heap::available()) return;
+    EXPECT_LT(heap::peakSinceMark(), heldWithin) << heap::peakSinceMark() / (1024 * 1024) << " MiB";
 }
 
 class HostilePictures : public HostileStageTest {
@@ -192,7 +193,7 @@ TEST_P(HostilePictureInLayouts, AsRowPhotosIsRefusedOrDecodedAtItsDrawnSize) {
                                               {"Title", Value("Camera")}, {"sub_title", Value("Shore")}}));
             }
         }
-        const ResidentPeak peak;
+        heap::mark();
         QElapsedTimer clock;
         clock.start();
         if (layout.list == std::string("list"))
@@ -202,10 +203,11 @@ TEST_P(HostilePictureInLayouts, AsRowPhotosIsRefusedOrDecodedAtItsDrawnSize) {
         QQuickItem* icon = settledIcon(layout.list);
         ASSERT_NE(icon, nullptr);
         EXPECT_LT(clock.elapsed(), settledWithinMs);
-        expectHeldWithinBound(peak);
+        expectHeldWithinBound();
         QQuickItem* view = findItem(icon, "rowIconPicture");
         ASSERT_NE(view, nullptr);
-        if (p.refused) {
+        const bool refused = p.eitherWay ? icon->property("status").toInt() == imageError : p.refused;
+        if (refused) {
             EXPECT_EQ(icon->property("status").toInt(), imageError);
             EXPECT_EQ(view->property("implicitWidth").toReal(), 0);
         } else {
@@ -240,17 +242,18 @@ TEST_P(HostilePictureInLayouts, AsDetailAndPanAndZoomPictureIsRefusedOrDecodedBo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen);
-        const ResidentPeak peak;
+        heap::mark();
         QElapsedTimer clock;
         clock.start();
         ui::Picture* picture = showPicture(c.screen, c.record, c.pictureName);
         ASSERT_NE(picture, nullptr);
         EXPECT_LT(clock.elapsed(), settledWithinMs);
-        expectHeldWithinBound(peak);
+        expectHeldWithinBound();
         EXPECT_EQ(picture->status(), 200);
         QQuickItem* view = item(c.pictureName);
         ASSERT_NE(view, nullptr);
-        if (p.refused) {
+        const bool refused = p.eitherWay ? picture->image().isNull() : p.refused;
+        if (refused) {
             EXPECT_TRUE(picture->image().isNull());
             EXPECT_EQ(view->implicitWidth(), 0);
         } else {

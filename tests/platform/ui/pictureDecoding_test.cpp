@@ -13,7 +13,6 @@
 #include "platform/ui/RowPhotos.h"
 #include "support/app/heapPeak.h"
 #include "support/app/hostilePictures.h"
-#include "support/app/residentPeak.h"
 
 namespace cvl::test {
 namespace {
@@ -88,10 +87,8 @@ TEST(PictureDecoding, APicturesTextsAreNeitherInflatedNorKept) {
     // and the image has no text of the site's.
 #if defined(__SANITIZE_ADDRESS__)
     constexpr qint64 withinMs = 3000;
-    constexpr bool residentSizeTells = false;
 #else
     constexpr qint64 withinMs = 1000;
-    constexpr bool residentSizeTells = true;
 #endif
     struct Case {
         const char* name;
@@ -109,14 +106,14 @@ TEST(PictureDecoding, APicturesTextsAreNeitherInflatedNorKept) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ResidentPeak peak;
+        heap::mark();
         QElapsedTimer timer;
         timer.start();
         const QImage detail = ui::Picture::decode(c.bytes, {800, 800});
         const QImage row = ui::RowPhotoProvider::decode(c.bytes, {100, 50});
         EXPECT_LT(timer.elapsed(), withinMs);
-        if (residentSizeTells && peak.available()) {
-            EXPECT_LT(peak.grownBytes(), 48 * 1024 * 1024) << peak.grownBytes() / (1024 * 1024) << " MiB";
+        if (heap::available()) {
+            EXPECT_LT(heap::peakSinceMark(), 48 * 1024 * 1024) << heap::peakSinceMark() / (1024 * 1024) << " MiB";
         }
         EXPECT_EQ(detail.size(), QSize(64, 64));
         EXPECT_EQ(row.size(), QSize(50, 50));
