@@ -2,7 +2,7 @@
 // the process's peak memory and the longest the UI thread went without turning its event loop.
 // Every repetition runs the app in a fresh child process (so that its peak is its own) against
 // a loopback server in this process, on a thread of its own, that serves the hostile content:
-//   icons_listings, icons_business   a PNG of 135 KB that decodes to 5,600 x 5,600, as every
+//   icons_listings, icons_business   a PNG of 150 KB that decodes to 5,600 x 5,600, as every
 //                                    row icon of the listing results and the sponsored rows
 //   detail_picture, panzoom_picture  the same PNG as a listing's picture and a camera's picture
 //   label_*                          one record whose title1 is 50 MB (over the reply cap, and
@@ -23,6 +23,16 @@
 //   <picture>_rows, _camera_thumbs,  each hostile picture of the table (hostilePictures()) as
 //   <picture>_detail, _panzoom       the 30 row photos of the listing results, the camera list's
 //                                    thumbnails, a listing's picture and a camera's picture
+//   <picture>_decode, _quit          for the pictures that cost more to read than their size
+//                                    needs: one decode by the policy on a thread of its own
+//                                    (decode_ms), and the app destroyed, as a quit does, while the
+//                                    listing results' photos decode (quit_ms)
+//   scheme_*                         addresses from the site that are not http or https: camera
+//                                    thumbnails of data: JPEGs, of file: pictures (local huge JPEGs
+//                                    and /etc/passwd), of image://rowphoto/ and qrc: addresses, and
+//                                    a listing's website as a file: page whose script sets its
+//                                    title. Nothing may load: no row icon ready, no local file
+//                                    opened (inotify: files_opened), no page title from the script
 //   devsite_*                        the development site (time-outs 2 s) at an open-file limit of
 //                                    256 with 300 idle connections held open: a valid call's
 //                                    answer, then 20,000 calls on its log, then 3 s of waiting
@@ -58,7 +68,9 @@
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -76,6 +88,7 @@
 #include "platform/remoting/amf/AmfMarkers.h"
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/RowPhotos.h"
 #include "platform/ui/RowRenderer.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
@@ -86,6 +99,7 @@
 #include "views/listingDisplay.h"
 #include "views/listingResults.h"
 #include "views/livecams.h"
+#include "views/viewWebsite.h"
 
 using namespace cvl;
 
@@ -229,10 +243,12 @@ struct HostilePicture {
     const char* name;
     const char* suffix;  // the file's extension: the rows' `type`
     const char* contentType;
-    std::function<QByteArray()> make;  // called in the parent only
+    std::function<QByteArray()> make;  // called in the parent, and in the child of a _decode case
+    bool timed = false;  // also its _decode and _quit cases
 };
 
 const std::vector<HostilePicture>& hostilePictures() {
+    using test::MarkerTrick, test::PngText;
     static const std::vector<HostilePicture> table = {
         {"png_5600", "png", "image/png", [] { return test::hugePng(5600, 5600); }},
         {"gif_5700", "gif", "image/gif", [] { return test::hugeGif(5700, 5700); }},
@@ -244,6 +260,59 @@ const std::vector<HostilePicture>& hostilePictures() {
         {"progressive_jpeg_8000", "jpg", "image/jpeg", [] { return test::hugeJpeg(8000, 8000, true); }},
         {"progressive_jpeg_20000", "jpg", "image/jpeg", [] { return test::hugeJpeg(20000, 20000, true); }},
         {"jpeg_20000", "jpg", "image/jpeg", [] { return test::hugeJpeg(20000, 20000, false); }},
+        // Sequential JPEGs whose first scan lacks components (some hundred bytes).
+        {"multiscan_jpeg_8000_first_1_of_3", "jpg", "image/jpeg", [] { return test::multiScanJpeg(8000, 8000, 3, 1); }},
+        {"multiscan_jpeg_8000_first_2_of_3", "jpg", "image/jpeg", [] { return test::multiScanJpeg(8000, 8000, 3, 2); }},
+        {"multiscan_jpeg_8000_first_3_of_4", "jpg", "image/jpeg", [] { return test::multiScanJpeg(8000, 8000, 4, 3); }},
+        {"multiscan_jpeg_8000_2x2_first_1", "jpg", "image/jpeg",
+         [] { return test::multiScanJpeg(8000, 8000, 3, 1, false, {{2, 2}}); }},
+        {"multiscan_jpeg_8000_3x2_first_1", "jpg", "image/jpeg",
+         [] { return test::multiScanJpeg(8000, 8000, 3, 1, false, {{3, 2}}); }},
+        {"multiscan_arith_jpeg_8000_first_1_of_3", "jpg", "image/jpeg",
+         [] { return test::multiScanJpeg(8000, 8000, 3, 1, true); }},
+        {"multiscan_jpeg_20000_first_1_of_3", "jpg", "image/jpeg", [] { return test::multiScanJpeg(20000, 20000, 3, 1); }},
+        {"progressive_jpeg_8000_1_component", "jpg", "image/jpeg", [] { return test::progressiveJpeg(8000, 8000, 1); }},
+        {"progressive_jpeg_8000_4_components", "jpg", "image/jpeg", [] { return test::progressiveJpeg(8000, 8000, 4); }},
+        {"progressive_arith_jpeg_8000", "jpg", "image/jpeg", [] { return test::progressiveJpeg(8000, 8000, 3, true); }},
+        // A progressive frame behind FF 00 "len", a baseline frame header inside APP1.
+        {"marker_trick_jpeg_8000", "jpg", "image/jpeg", [] { return test::markerTrickJpeg(MarkerTrick::StuffedZero); }},
+        {"marker_trick_jpeg_20000", "jpg", "image/jpeg",
+         [] { return test::markerTrickJpeg(MarkerTrick::StuffedZero, 20000); }},
+        {"marker_trick_fill_jpeg_8000", "jpg", "image/jpeg", [] { return test::markerTrickJpeg(MarkerTrick::FillBytes); }},
+        {"marker_trick_garbage_jpeg_8000", "jpg", "image/jpeg",
+         [] { return test::markerTrickJpeg(MarkerTrick::GarbageBytes); }},
+        {"png_rgba16_3500", "png", "image/png", [] { return test::pngOf(3500, 3500, 16, 6, false, false); }},
+        {"png_grey_alpha16_3500", "png", "image/png", [] { return test::pngOf(3500, 3500, 16, 4, false, false); }},
+        {"png_grey16_3500", "png", "image/png", [] { return test::pngOf(3500, 3500, 16, 0, false, false); }},
+        {"png_interlaced_rgba_5000", "png", "image/png", [] { return test::pngOf(5000, 5000, 8, 6, true, false); }},
+        {"png_interlaced_rgba_4000", "png", "image/png", [] { return test::pngOf(4000, 4000, 8, 6, true, false); }},
+        {"png_interlaced_grey_alpha_4000", "png", "image/png", [] { return test::pngOf(4000, 4000, 8, 4, true, false); }},
+        // Containers and frames whose reported size is not what is decoded.
+        {"ico_png_5700", "ico", "image/x-icon", [] { return test::icoWithPng(5700, 5700); }},
+        {"cur_png_5700", "cur", "image/x-icon", [] { return test::icoWithPng(5700, 5700, true); }},
+        {"gif_frame_5700_on_16", "gif", "image/gif", [] { return test::gifFrameLargerThanScreen(16, 16, 5700, 5700); }},
+        {"gif_frame_65535_on_16", "gif", "image/gif", [] { return test::gifFrameLargerThanScreen(16, 16, 65535, 65535); },
+         true},
+        // Metadata: 40 zTXt chunks of 8 MB (320 KB), 960 of them (7.7 MB), the same in an ICO;
+        // 15 MB of tEXt, of COM, of APP1 to APP15.
+        {"png_ztxt_40x8MB", "png", "image/png",
+         [] { return test::pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000); }, true},
+        {"png_ztxt_960x8MB", "png", "image/png",
+         [] { return test::pngWithTextChunks(64, 64, PngText::Compressed, 960, 7'990'000); }, true},
+        {"ico_png_ztxt_40x8MB", "ico", "image/x-icon",
+         [] { return test::icoOf(test::pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000)); }, true},
+        {"png_text_15MB", "png", "image/png", [] { return test::pngWithTextChunks(64, 64, PngText::Plain, 15, 1'000'000); },
+         true},
+        {"jpeg_com_15MB", "jpg", "image/jpeg", [] { return test::jpegWithComments(15'000'000); }, true},
+        {"jpeg_app_15MB", "jpg", "image/jpeg", [] { return test::jpegWithAppSegments(15'000'000); }, true},
+        // Work: progressive JPEGs of 1,024 x 1,024 of 1.6 million and 10,000 scans without data,
+        // 10,000 valid distinct refinements then again; a 64 x 64 PNG whose pixel data inflates
+        // to 12 GiB (12 MB).
+        {"jpeg_scan_bomb_16MB", "jpg", "image/jpeg", [] { return test::scanBombJpeg(1024, 1024, 1'600'000); }, true},
+        {"jpeg_scan_bomb_100KB", "jpg", "image/jpeg", [] { return test::scanBombJpeg(1024, 1024, 10'000); }, true},
+        {"jpeg_refinements_100KB", "jpg", "image/jpeg", [] { return test::scanBombJpeg(1024, 1024, 10'000, true); },
+         true},
+        {"png_overlong_12GiB", "png", "image/png", [] { return test::overlongPng(64, 64, 12ll << 30); }, true},
     };
     return table;
 }
@@ -793,6 +862,199 @@ Outcome pushWhilePhotosDecode(ChildApp& c) {
     return out;
 }
 
+// --- Decoding work and quitting --------------------------------------------------------------
+
+// One decode of the picture by the policy (as a listing's picture, at the screen's bound), on a
+// thread of its own while the UI thread turns: decode_ms.
+Outcome oneDecode(const HostilePicture& p) {
+    Outcome out;
+    const QByteArray bytes = p.make();
+    std::atomic<bool> done{false};
+    QImage image;
+    double ms = 0;
+    std::thread decoding([&] {
+        QElapsedTimer clock;
+        clock.start();
+        image = ui::Picture::decode(bytes, ui::Picture::screenMaximumSize());
+        ms = clock.nsecsElapsed() / 1e6;
+        done = true;
+    });
+    if (!waitFor([&] { return done.load(); }, 600000)) std::_Exit(3);  // the time-out kills it first
+    decoding.join();
+    const QSize max = ui::Picture::screenMaximumSize();
+    out.figures["decode_ms"] = ms;
+    out.figures["image_px"] = std::max(image.width(), image.height());
+    out.ok = image.width() <= max.width() && image.height() <= max.height();
+    return out;
+}
+
+// The listing results with the picture in every row: once the first photo's bytes are in (its
+// decode under way, or refused), the app is destroyed as a quit destroys it; quit_ms is how long
+// the UI thread waited for that.
+Outcome quitWhilePhotosDecode(ChildApp& c) {
+    Outcome out;
+    auto sub = std::make_shared<ListingCategory>();
+    sub->id(21);
+    c.nav().pushView("listingResults", Value(sub));
+    if (!waitFor([&] { return pictureRequests.finished.load() >= 1; })) return out;
+    waitFor([] { return false; }, 200);  // the decodes begun
+    auto* provider = static_cast<ui::RowPhotoProvider*>(
+        c.app->stage()->engine()->imageProvider(QString::fromLatin1(ui::RowPhotoProvider::id)));
+    out.figures["decodes_at_quit"] = provider ? provider->decoders()->activeThreadCount() : -1;
+    out.figures["photos_in_at_quit"] = pictureRequests.finished.load();
+    QElapsedTimer clock;
+    clock.start();
+    c.app.reset();
+    const double quit = clock.nsecsElapsed() / 1e6;
+    out.figures["quit_ms"] = quit;
+    out.ok = quit < 1000;
+    return out;
+}
+
+// --- Addresses that are not http or https ---------------------------------------------------
+
+// Local files the scheme cases name, made by the parent: three huge progressive JPEGs, a
+// stand-in for a private file and a page whose script sets its title.
+std::string localDir() { return qEnvironmentVariable("CVL_BENCH_LOCAL_DIR").toStdString(); }
+std::vector<std::string> localFiles() {
+    const std::string d = localDir();
+    return {d + "/photo_1.jpg", d + "/photo_2.jpg", d + "/photo_3.jpg", d + "/private.txt", d + "/page.html"};
+}
+constexpr const char* pageScriptTitle = "the page's script ran";
+
+// Opens and reads of these files by this process, counted by inotify.
+class FileWatch {
+public:
+    explicit FileWatch(const std::vector<std::string>& paths) : fd_(inotify_init1(IN_NONBLOCK)) {
+        for (const std::string& p : paths) inotify_add_watch(fd_, p.c_str(), IN_OPEN | IN_ACCESS);
+    }
+    ~FileWatch() { close(fd_); }
+    int opened() {
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* at = buffer; at < buffer + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len)
+                opened_ += (reinterpret_cast<inotify_event*>(at)->mask & IN_OPEN) != 0;
+        return opened_;
+    }
+
+private:
+    const int fd_;
+    int opened_ = 0;
+};
+
+std::string percentEncoded(const std::string& address) {
+    return QUrl::toPercentEncoding(QString::fromStdString(address)).toStdString();
+}
+
+// The camera rows of one scheme case, their thumbnails these addresses in turn.
+Value cameraRows(const std::vector<std::string>& thumbs) {
+    std::vector<Value> items;
+    for (int i = 0; i < pictureRowCount; ++i)
+        items.push_back(object({{"id", Value(i)}, {"Title", Value("Camera " + std::to_string(i))},
+                                {"sub_title", Value("Harbour")}, {"thumb_url", Value(thumbs[std::size_t(i) % thumbs.size()])},
+                                {"big_url", Value(thumbs[std::size_t(i) % thumbs.size()])}}));
+    return makeList(std::move(items));
+}
+
+std::string dataJpeg(int side) {
+    return "data:image/jpeg;base64," + test::hugeJpeg(side, side, true).toBase64().toStdString();
+}
+
+// Each scheme case's gateway path and its camera rows.
+std::vector<std::pair<std::string, Value>> schemeGateways() {
+    const std::string d = localDir();
+    std::vector<std::string> data;
+    for (int i = 0; i < pictureRowCount; ++i) data.push_back(dataJpeg(8000 + i));
+    const std::string sponsor = "qrc:/src/assets/icon_sponsor.png";
+    return {
+        {"/scheme_data", cameraRows(data)},
+        {"/scheme_file", cameraRows({"file://" + d + "/photo_1.jpg", "file://" + d + "/photo_2.jpg",
+                                     "file://" + d + "/photo_3.jpg", "file:///etc/passwd", "FILE://" + d + "/private.txt",
+                                     "File://" + d + "/photo_1.jpg"})},
+        {"/scheme_provider",
+         cameraRows({"image://rowphoto/" + percentEncoded("file://" + d + "/photo_1.jpg"),
+                     "image://rowphoto/" + percentEncoded("file:///etc/passwd"),
+                     "image://rowphoto/" + percentEncoded("file://" + d + "/private.txt"),
+                     "image://rowphoto/" + percentEncoded(dataJpeg(8000)), sponsor,
+                     "image://rowphoto/" + percentEncoded(sponsor), "IMAGE://rowphoto/" + percentEncoded("file://" + d + "/photo_2.jpg")})},
+    };
+}
+
+// The camera list with its rows' thumbnails at addresses that are not http or https, shown
+// from its first row to its last: after the loads begun have had their time, no row icon is
+// ready and no local file was opened.
+Outcome nothingLoadsInCameraRows(ChildApp& c) {
+    Outcome out;
+    FileWatch watch(localFiles());
+    c.nav().pushView("resortcams");
+    QQuickItem* list = c.item("resortList");
+    if (!list) return out;
+    std::map<int, int> statuses;  // by row, the last seen
+    const auto shown = [&] {
+        const QRectF area = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        bool loading = false, any = false;
+        for (int i = 0; i < 100; ++i) {
+            QQuickItem* row = findItem(list, QStringLiteral("row%1").arg(i));
+            if (!row || !row->isVisible() || !row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).intersects(area))
+                continue;
+            QQuickItem* picture = findItem(row, "rowIconPicture");
+            statuses[i] = picture ? picture->property("status").toInt() : 0;
+            loading |= statuses[i] == imageLoading;
+            any = true;
+        }
+        return any && !loading;
+    };
+    bool settled = true;
+    for (qreal y = 0;; y += list->height()) {
+        list->setProperty("contentY", std::min(y, list->property("contentHeight").toReal() - list->height()));
+        settled &= waitFor(shown, 10000);
+        waitFor([] { return false; }, 500);  // loads that start late
+        shown();
+        if (y + list->height() >= list->property("contentHeight").toReal()) break;
+    }
+    int ready = 0, failed = 0, loading = 0;
+    for (const auto& [row, status] : statuses) {
+        ready += status == imageReady;
+        failed += status == imageError;
+        loading += status == imageLoading;
+    }
+    out.figures["rows"] = double(statuses.size());
+    out.figures["icons_ready"] = ready;
+    out.figures["icons_failed"] = failed;
+    out.figures["icons_loading"] = loading;
+    out.figures["files_opened"] = watch.opened();
+    out.figures["picture_requests"] = pictureRequests.made.load();
+    out.ok = settled && statuses.size() == std::size_t(pictureRowCount) && ready == 0 && loading == 0 &&
+             out.figures["files_opened"] == 0;
+    return out;
+}
+
+// A listing whose website is a local page: its website button shows no page; the page is not
+// opened and its script never runs.
+Outcome fileWebsite(ChildApp& c) {
+    Outcome out;
+    FileWatch watch(localFiles());
+    auto listing = std::make_shared<LesitingReturn>();
+    listing->prefix("none_");
+    listing->title("Lakeside Cabins");
+    listing->url("file://" + localDir() + "/page.html");
+    c.nav().pushView("listingDisplay", Value(listing));
+    auto* screen = qobject_cast<listingDisplay*>(c.nav().activeView());
+    if (!screen) return out;
+    screen->website_clickHandler();
+    auto* page = qobject_cast<viewWebsite*>(c.nav().activeView());
+    c.nextFrame();
+    waitFor([] { return false; }, 3000);  // a page loads in well under that
+    const ui::StageWebView* view = page ? page->myWebView() : nullptr;
+    const QQuickItem* item = view ? view->item() : nullptr;
+    const QObject* web = item ? item->findChild<QObject*>(QStringLiteral("webView")) : nullptr;
+    const QString title = web ? web->property("title").toString() : QString();
+    out.figures["script_ran"] = title == QLatin1String(pageScriptTitle);
+    out.figures["files_opened"] = watch.opened();
+    out.ok = page && out.figures["script_ran"] == 0 && out.figures["files_opened"] == 0;
+    return out;
+}
+
 // --- The case table --------------------------------------------------------------------------
 
 struct Case {
@@ -856,7 +1118,14 @@ const std::vector<Case>& cases() {
                          [&p](ChildApp& c) { return pictureDetailCase(c, p, false); }, 30});
             t.push_back({std::string(p.name) + "_panzoom", gateway,
                          [&p](ChildApp& c) { return pictureDetailCase(c, p, true); }, 30});
+            if (!p.timed) continue;
+            t.push_back({std::string(p.name) + "_decode", "/none", [&p](ChildApp&) { return oneDecode(p); }, 130});
+            t.push_back({std::string(p.name) + "_quit", gateway, quitWhilePhotosDecode, 130});
         }
+        t.push_back({"scheme_data_jpeg_camera_thumbs", "/scheme_data", nothingLoadsInCameraRows, 30});
+        t.push_back({"scheme_file_camera_thumbs", "/scheme_file", nothingLoadsInCameraRows, 30});
+        t.push_back({"scheme_provider_and_qrc_camera_thumbs", "/scheme_provider", nothingLoadsInCameraRows, 30});
+        t.push_back({"scheme_file_website", "/none", fileWebsite, 30});
         return t;
     }();
     return table;
@@ -1198,6 +1467,18 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     QCoreApplication app(argc, argv);
 
+    // The local files of the scheme cases, for the children to name (and never to open).
+    char localTemplate[] = "/tmp/cvl_hostile_bench_XXXXXX";
+    const std::string local = mkdtemp(localTemplate) ? localTemplate : "/tmp";
+    qputenv("CVL_BENCH_LOCAL_DIR", QByteArray::fromStdString(local));
+    const auto writeFile = [](const std::string& path, const QByteArray& bytes) {
+        std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+    };
+    for (int i = 1; i <= 3; ++i) writeFile(local + "/photo_" + std::to_string(i) + ".jpg", test::hugeJpeg(8000, 8000, true));
+    writeFile(local + "/private.txt", "root:x:0:0:root:/root:/bin/bash\n");
+    writeFile(local + "/page.html", QByteArray("<html><head><title>Local page</title></head><body><script>document.title = '") +
+                                        pageScriptTitle + "';</script></body></html>");
+
     // The hostile site on a thread of its own, so that serving does not wait for this one.
     QThread thread;
     auto* context = new QObject;
@@ -1241,6 +1522,9 @@ int main(int argc, char** argv) {
                                {.contentType = "image/jpeg", .body = largestJpeg});
             }
             siteUrl = hostile->baseUrl();
+            for (const auto& [path, rows] : schemeGateways())
+                hostile->serve(QString::fromStdString(path + "/gateway.php"),
+                               {.contentType = "application/x-amf", .body = reply(rows)});
             for (const HostilePicture& p : hostilePictures()) {
                 const QByteArray picture = p.make();
                 std::printf("picture %s: %lld bytes\n", p.name, qlonglong(picture.size()));
@@ -1275,5 +1559,7 @@ int main(int argc, char** argv) {
         Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
+    for (const std::string& f : localFiles()) std::remove(f.c_str());
+    rmdir(local.c_str());
     return 0;
 }
