@@ -11,7 +11,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QObject;
 class QThreadPool;
 
 namespace cvl {
@@ -40,7 +39,7 @@ private:
     std::unique_ptr<QThreadPool> workers_;  // made at the first work
     std::unique_ptr<QNetworkAccessManager> owned_;
     QNetworkAccessManager* manager_;
-    // The context of every reply's handlers: they go with it, before the manager is told of it.
+    // The context of every reply's handlers, gone first with the transport: none runs after it.
     std::unique_ptr<QObject> handlers_;
     QList<QPointer<QNetworkReply>> pending_;  // posted and not finished
 };
