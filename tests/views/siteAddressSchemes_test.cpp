@@ -3,7 +3,8 @@
 // (however it is spelt), another scheme, or one with no scheme loads and reads nothing: a row
 // icon shows no picture, a detail or pan-and-zoom picture no image (its busy indicator turns, as
 // with no status), a web page screen no page (a local page's script never runs). The photo
-// rule's parts never change its scheme, nor the map page's query.
+// rule's parts never change its scheme, nor the map page's query, and a redirect off the web
+// is not followed.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -281,6 +282,54 @@ TEST_F(SiteAddressSchemes, ACameraPictureLoadsOnlyOverTheWebAndOtherwiseItsIndic
         EXPECT_TRUE(busy->isVisible());
         EXPECT_TRUE(requestsSince(before).isEmpty()) << requestsSince(before).first().toString().toStdString();
     }
+}
+
+// An http address the site redirects elsewhere: neither the network stack nor the web view
+// follows it off the web.
+TEST_F(SiteAddressSchemes, ARedirectOffTheWebReadsNothing) {
+    const QString picture = QUrl::fromLocalFile(files->picture).toString();
+    const QString page = QUrl::fromLocalFile(files->page).toString();
+    const auto redirect = [](const QString& path, const QString& to) {
+        // The Location header rides on the content type's line.
+        hostile->serve(path, {.status = 302, .contentType = "text/plain\r\nLocation: " + to.toUtf8()});
+    };
+    redirect(folderPath + "1_photo_20.png", picture);
+    redirect(folderPath + "1_photo_21.png", "qrc:/src/assets/icons/rightarrow.gif");
+    redirect(QStringLiteral("/moved.html"), page);
+    // Over the web, a redirect is followed.
+    redirect(folderPath + "1_photo_22.png", hostile->baseUrl().toString() + folderPath + "1_photo_7.png");
+    redirect(QStringLiteral("/moved-on-the-web.html"), sitePage());
+
+    for (const char* photo : {"1_photo_22.png", "1_photo_20.png", "1_photo_21.png"}) {
+        SCOPED_TRACE(photo);
+        const bool onTheWeb = std::string_view(photo) == "1_photo_22.png";
+        const std::string address = folder + photo;
+        push("resortcams");
+        transport->replyResult(requestsTo("WebCamsService.getAllWeb_Cams").back(),
+                               gatewayList({gatewayObject({{"id", Value(1)}, {"thumb_url", Value(address)},
+                                                           {"Title", Value("Harbour")}})}));
+        QCoreApplication::processEvents();
+        QQuickItem* icon = findItem(findItem(item("resortList"), "row0"), "rowIcon");
+        ASSERT_NE(icon, nullptr);
+        const int settled = onTheWeb ? imageReady : imageError;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return icon->property("status").toInt() == settled; }, 5000));
+
+        const ui::Picture* shown =
+            showPicture("livecams", record<Web_Cams>({{"big_url", Value(address)}}), "camUrl");
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->status(), onTheWeb ? 200 : 302);
+        EXPECT_EQ(shown->image().isNull(), !onTheWeb);
+    }
+
+    push("viewWebsite", Value(hostile->baseUrl().toString().toStdString() + "/moved-on-the-web.html"));
+    EXPECT_TRUE(showsPage(shownWebView(), scriptTitle));
+    push("viewWebsite", Value(hostile->baseUrl().toString().toStdString() + "/moved.html"));
+    const ui::StageWebView* view = shownWebView();
+    ASSERT_NE(view, nullptr);
+    QObject* web = webOf(view);
+    ASSERT_NE(web, nullptr);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return pageTitle(view) == scriptTitle; }, 1000));
+    EXPECT_NE(web->property("url").toUrl().scheme(), "file");
 }
 
 TEST_F(SiteAddressSchemes, ThePhotoRulesPartsKeepListingRowsAndDetailPicturesInTheSitesFolder) {
