@@ -12,6 +12,8 @@
 #include <QNetworkReply>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSemaphore>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <atomic>
 #include <map>
@@ -43,9 +45,24 @@ TEST(RowPhotos, AnHttpPhotoLoadsThroughTheProviderUnderItsExactUrl) {
         EXPECT_EQ(image.host(), RowPhotoProvider::id);
         EXPECT_EQ(RowPhotos::photoUrl(providerId(image)), photo);
     }
-    for (const char* text : {"qrc:/src/assets/icons/rightarrow.gif", "file:///tmp/x.png", ""}) {
+    // The app's own pictures (a fixed list's thumbnails) load as they are; nothing else does.
+    EXPECT_EQ(RowPhotos::pictureUrl(QUrl("qrc:/src/assets/icons/rightarrow.gif")),
+              QUrl("qrc:/src/assets/icons/rightarrow.gif"));
+    for (const char* text : {"file:///tmp/x.png", "FILE:///tmp/x.png", "data:image/png;base64,iVBORw0KGgo=",
+                             "image://rowphoto/http%3A%2F%2F127.0.0.1%2Fx.png", "ftp://127.0.0.1/x.png",
+                             "assets/icons/rightarrow.gif", "//127.0.0.1/x.png", "http:/x.png", ""}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(RowPhotos::pictureUrl(QUrl(text)), QUrl(text));  // loaded as they are
+        EXPECT_TRUE(RowPhotos::pictureUrl(QUrl(text)).isEmpty());
+    }
+}
+
+// What the provider's ids name: only an http or https address is a photo.
+TEST(RowPhotos, AnIdNamingAnythingButAWebAddressNamesNoPhoto) {
+    for (const char* photo : {"file:///etc/passwd", "File:///etc/passwd", "data:image/png;base64,iVBORw0KGgo=",
+                              "qrc:/src/assets/icons/rightarrow.gif", "image://rowphoto/http%3A%2F%2F127.0.0.1%2Fx.png",
+                              "/etc/passwd", "http:/etc/passwd"}) {
+        SCOPED_TRACE(photo);
+        EXPECT_TRUE(RowPhotos::photoUrl(QString::fromLatin1(QUrl::toPercentEncoding(photo))).isEmpty());
     }
 }
 
@@ -123,14 +140,19 @@ private:
     std::atomic<int> usesAfterRetired_{0};
 };
 
-// The threads of this process with that name.
-int threadsNamed(const QByteArray& name) {
-    int found = 0;
+// The ids of this process's threads with that name. A thread names itself once it runs, and one
+// waited for may still be there for a moment: tests wait for the threads they start or end.
+QSet<QString> threadsNamed(const QByteArray& name) {
+    QSet<QString> found;
     for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm("/proc/self/task/" + task + "/comm");
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) ++found;
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) found.insert(task);
     }
     return found;
+}
+// The threads with that name that were not among `before`.
+QSet<QString> threadsNamedSince(const QByteArray& name, const QSet<QString>& before) {
+    return threadsNamed(name) - before;
 }
 
 // Keeps every thread of a pool busy, so that what is started on it waits, until released.
@@ -218,7 +240,7 @@ TEST_F(RowPhotosInAList, EveryShownRowsPhotoIsFetchedOnceAndAMissingOneFails) {
 }
 
 TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineFetchesOnItsOwn) {
-    const int threadsBefore = threadsNamed("row photos");
+    const QSet<QString> threadsBefore = threadsNamed("row photos");
     ASSERT_EQ(RowPhotoProvider::liveLoads(), 0);
     ASSERT_EQ(RowPhotoProvider::liveResponses(), 0);
     auto sub = std::make_shared<ListingCategory>();
@@ -227,7 +249,7 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
     QCoreApplication::processEvents();
     auto* provider = static_cast<RowPhotoProvider*>(stage->engine()->imageProvider(RowPhotoProvider::id));
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(threadsNamed("row photos"), threadsBefore + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).size() == 1; }, 5000));
 
     {
         PoolHold hold(provider->decoders());
@@ -240,7 +262,8 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
                 if (iconStatus(row) != 2) return false;  // Image.Loading
             return iconStatus(5) == 3;                   // Image.Error
         }, 10000));
-        EXPECT_EQ(RowPhotoProvider::liveResponses(), 5);
+        // (an Image shows loading before the image loader's thread asks the provider)
+        EXPECT_TRUE(QTest::qWaitFor([] { return RowPhotoProvider::liveResponses() == 5; }, 5000));
 
         navigator.clear();  // the user leaves the list
         processDeferredDeletes();
@@ -250,7 +273,7 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
     stage.reset();
     images.retire();
     // (a thread waited for may still show for a moment)
-    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamed("row photos") == threadsBefore; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).isEmpty(); }, 2000));
     EXPECT_EQ(RowPhotoProvider::liveResponses(), 0);
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
 
@@ -266,11 +289,52 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
     EXPECT_EQ(images.usesAfterRetired(), 0);
 }
 
+// A photo asked of the provider by an id that names a local file, data or the app's own
+// resources fails at once: nothing is fetched, read or decoded, and nothing is fetched ahead.
+TEST_F(RowPhotosInAList, TheProviderFetchesNothingButWebAddresses) {
+    QTemporaryDir dir;
+    const QString local = dir.filePath("photo.png");
+    {
+        QFile file(local);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(png({40, 30}));
+    }
+    const QString photos[] = {
+        QUrl::fromLocalFile(local).toString(),
+        "FILE://" + QUrl::fromLocalFile(local).path(),
+        "data:image/png;base64," + QString::fromLatin1(png({40, 30}).toBase64()),
+        "qrc:/src/assets/icons/rightarrow.gif",
+        "image://rowphoto/" + QString::fromLatin1(QUrl::toPercentEncoding("http://127.0.0.1:8888" + photoPath(1))),
+        local,
+    };
+    CountingFactory factory{site->baseUrl()};
+    QQmlEngine engine;
+    engine.setNetworkAccessManagerFactory(&factory);
+    RowPhotoProvider provider(&engine);
+    QList<QUrl> ahead;
+    for (const QString& photo : photos) ahead << QUrl(photo);
+    provider.fetchAhead(ahead, {60, 45});
+    for (const QString& photo : photos) {
+        SCOPED_TRACE(photo.left(80).toStdString());
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(photo)), {60, 45}));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_FALSE(response->errorString().isEmpty());
+        std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+        EXPECT_TRUE(!texture || texture->image().isNull());
+    }
+    provider.decoders()->waitForDone();
+    EXPECT_EQ(factory.finished(), 0);
+    EXPECT_EQ(factory.requests(photoPath(1)), 0);
+    EXPECT_EQ(factory.requests(local), 0);
+}
+
 TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
     CountingFactory factory{site->baseUrl()};
     QQmlEngine engine;
     engine.setNetworkAccessManagerFactory(&factory);
-    const int threadsBefore = threadsNamed("row photos");
+    const QSet<QString> threadsBefore = threadsNamed("row photos");
     auto provider = std::make_unique<RowPhotoProvider>(&engine);
     QList<QUrl> photos;
     for (int i = 1; i <= 5; ++i) photos << QUrl("http://127.0.0.1:8888" + photoPath(i));
@@ -280,7 +344,7 @@ TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 5);  // decoded, kept for rows about to ask
     provider.reset();
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamed("row photos") == threadsBefore; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).isEmpty(); }, 2000));
 }
 
 }  // namespace
