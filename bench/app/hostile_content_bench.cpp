@@ -920,7 +920,7 @@ std::vector<std::string> localFiles() {
     const std::string d = localDir();
     return {d + "/photo_1.jpg", d + "/photo_2.jpg", d + "/photo_3.jpg", d + "/private.txt", d + "/page.html"};
 }
-constexpr const char* pageScriptTitle = "the page's script ran";
+constexpr const char* pageScriptTitle = "its script ran";
 
 // Opens and reads of these files by this process, counted by inotify.
 class FileWatch {
