@@ -865,14 +865,14 @@ Outcome pushWhilePhotosDecode(ChildApp& c) {
 // --- Decoding work and quitting --------------------------------------------------------------
 
 // One decode of the picture by the policy (as a listing's picture, at the screen's bound), on a
-// thread of its own while the UI thread turns: decode_ms.
+// thread of its own (which makes the picture first) while the UI thread turns: decode_ms.
 Outcome oneDecode(const HostilePicture& p) {
     Outcome out;
-    const QByteArray bytes = p.make();
     std::atomic<bool> done{false};
     QImage image;
     double ms = 0;
     std::thread decoding([&] {
+        const QByteArray bytes = p.make();
         QElapsedTimer clock;
         clock.start();
         image = ui::Picture::decode(bytes, ui::Picture::screenMaximumSize());
