@@ -167,13 +167,27 @@ protected:
     RoutingNetworkAccessManager pictures{hostile->baseUrl()};
 };
 
-// One picture of the table in every layout.
+// One picture of the table in every layout (one test a picture: a program each under ctest).
 class HostilePictureInLayouts : public HostilePictures, public ::testing::WithParamInterface<std::size_t> {
 protected:
     const HostilePicture& picture() const { return hostilePictures()[GetParam()]; }
+    void asRowPhotos();
+    void asDetailAndPanAndZoomPictures();
 };
 
-TEST_P(HostilePictureInLayouts, AsRowPhotosIsRefusedOrDecodedAtItsDrawnSize) {
+TEST_P(HostilePictureInLayouts, IsRefusedOrDecodedWithinItsBoundsAndItsStatusHidesTheIndicator) {
+    {
+        SCOPED_TRACE("row photos");
+        asRowPhotos();  // refused, or decoded at the drawn size
+    }
+    {
+        SCOPED_TRACE("detail and pan-and-zoom pictures");
+        asDetailAndPanAndZoomPictures();  // refused, or decoded within the screen's bound, keeping no text
+    }
+    EXPECT_LE(ui::pictureDecoding::budget().peak(), ui::pictureDecoding::budgetBytes);
+}
+
+void HostilePictureInLayouts::asRowPhotos() {
     const std::string folder = imageFolder;
     const HostilePicture& p = picture();
     const int photo = int(100 + GetParam());
@@ -219,10 +233,9 @@ TEST_P(HostilePictureInLayouts, AsRowPhotosIsRefusedOrDecodedAtItsDrawnSize) {
         }
         leave();
     }
-    EXPECT_LE(ui::pictureDecoding::budget().peak(), ui::pictureDecoding::budgetBytes);
 }
 
-TEST_P(HostilePictureInLayouts, AsDetailAndPanAndZoomPictureIsRefusedOrDecodedBoundedAndItsStatusHidesTheIndicator) {
+void HostilePictureInLayouts::asDetailAndPanAndZoomPictures() {
     const HostilePicture& p = picture();
     auto detail = std::make_shared<LesitingReturn>();
     detail->prefix("1_");
@@ -267,7 +280,6 @@ TEST_P(HostilePictureInLayouts, AsDetailAndPanAndZoomPictureIsRefusedOrDecodedBo
         }
         leave();
     }
-    EXPECT_LE(ui::pictureDecoding::budget().peak(), ui::pictureDecoding::budgetBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostilePictureInLayouts, ::testing::Range(std::size_t(0), hostilePictures().size()),
