@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QList>
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <QtEndian>
 
@@ -25,20 +27,21 @@ inline void appendLe32(QByteArray& out, quint32 v) {
     for (int i = 0; i < 4; ++i) out.append(char((v >> (8 * i)) & 0xff));
 }
 
+// A PNG chunk: its length, type, data and CRC.
+inline QByteArray chunk(const char* type, const QByteArray& data) {
+    QByteArray out;
+    quint32 n = qToBigEndian(quint32(data.size()));
+    out.append(reinterpret_cast<const char*>(&n), 4);
+    const QByteArray typed = QByteArray(type, 4) + data;
+    out += typed;
+    quint32 crc = qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+    out.append(reinterpret_cast<const char*>(&crc), 4);
+    return out;
+}
+
 // A PNG of one-colour rows (`row` is one row's pixel bytes, without its filter byte), made row
 // by row so that a huge one never exists uncompressed.
 inline QByteArray png(int width, int height, int bitDepth, int colourType, const QByteArray& row, bool interlaced = false) {
-    auto chunk = [](const char* type, const QByteArray& data) {
-        QByteArray out;
-        quint32 n = qToBigEndian(quint32(data.size()));
-        out.append(reinterpret_cast<const char*>(&n), 4);
-        const QByteArray typed = QByteArray(type, 4) + data;
-        out += typed;
-        quint32 crc =
-            qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
-        out.append(reinterpret_cast<const char*>(&crc), 4);
-        return out;
-    };
     QByteArray header(13, '\0');
     qToBigEndian(quint32(width), header.data());
     qToBigEndian(quint32(height), header.data() + 4);
@@ -221,6 +224,50 @@ inline QByteArray hugeRgbPng(int w, int h, bool interlaced = false) {
         row[3 * x + 2] = char(0xa8);
     }
     return hostile::png(w, h, 8, 2, row, interlaced);
+}
+
+// An 8-bit RGB PNG that is legitimately slow to read: every row is Paeth-filtered noise, a
+// short random run repeated along it, so that it compresses to some MB (about 3.7 MB at
+// 8,000 x 8,000) while its reader unfilters every byte of every row (1.5 s at that size on a
+// 2020s desktop core, at any scaled size).
+inline QByteArray slowPng(int width, int height) {
+    QByteArray header(13, '\0');
+    qToBigEndian(quint32(width), header.data());
+    qToBigEndian(quint32(height), header.data() + 4);
+    header[8] = char(8);
+    header[9] = char(2);
+    const qsizetype rowBytes = 3 * qsizetype(width);
+    quint32 noise = 0x9e3779b9;
+    z_stream z{};
+    deflateInit(&z, Z_BEST_SPEED);
+    QByteArray compressed;
+    char buffer[64 * 1024];
+    const auto feed = [&](const QByteArray* line) {
+        z.next_in = line ? reinterpret_cast<Bytef*>(const_cast<char*>(line->constData())) : nullptr;
+        z.avail_in = line ? uInt(line->size()) : 0;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, line ? Z_NO_FLUSH : Z_FINISH);
+            compressed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    constexpr qsizetype run = 251;
+    QByteArray line(1 + rowBytes, '\0');
+    line[0] = char(4);  // Paeth
+    for (int y = 0; y < height; ++y) {
+        for (qsizetype x = 0; x < run && x < rowBytes; ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            line[1 + x] = char(noise >> 24);
+        }
+        for (qsizetype x = run; x < rowBytes; x += run)
+            std::memcpy(line.data() + 1 + x, line.constData() + 1, size_t(std::min(run, rowBytes - x)));
+        feed(&line);
+    }
+    feed(nullptr);
+    deflateEnd(&z);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + hostile::chunk("IHDR", header) + hostile::chunk("IDAT", compressed) +
+           hostile::chunk("IEND", {});
 }
 
 // A colour JPEG of 16 x 16 pixels whose frame header is patched to w x h (sides up to 65,535):
