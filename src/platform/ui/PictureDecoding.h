@@ -1,33 +1,42 @@
 #pragma once
 // The one decoding policy for every picture from the site (row photos, detail pictures, pan and
-// zoom pictures): bounded by the memory a decode holds, not by the picture's bytes.
+// zoom pictures): bounded by what a decode holds and what it costs to read, not by the
+// picture's bytes.
 //
-// Before any pixel is read, the picture's header gives its size and what its reader will hold
-// to decode it at the size asked for: some readers skip pixels while reading (baseline JPEG
-// scales by n/8 in libjpeg; Qt's PNG reader scales 8-bit RGB, RGBA and grey-alpha rows as it
-// reads them), the others decode the full size first and scale after (GIF, BMP, PBM / PGM /
-// PPM, 1-bit, grey, palette, 16-bit and interlaced PNG, ...), and a progressive JPEG keeps every
-// coefficient of its full size whatever is asked. A picture whose decode would hold more than
-// the budget is refused (no image). Decodes under way share the budget: each one holds its
-// share before it starts and waits, on its worker thread, until there is room for it.
+// Before any pixel is read, the policy's own walk of the file gives the size and layout of what
+// its reader really decodes (a JPEG's frame and first scan, a PNG's depth, colour type and
+// interlacing, a GIF's first frame), and so what the reader will hold to decode it at the size
+// asked for, as measured for each layout. A format or layout the walk cannot place for certain
+// is refused, and so is a picture whose decode would hold more than the budget, or whose reading
+// would do more than its size can need (more scans than its frame can use, pixel data that
+// inflates past its rows). The reader gets the file without its metadata (text chunks, comments,
+// application segments), so nothing of that is inflated, read or kept, and it reads through a
+// device that fails once the decode is given up. Decodes under way share the budget: each one
+// holds its share before it starts and waits, on its worker thread, in turn, until there is room.
 #include <QByteArray>
 #include <QImage>
 #include <QMutex>
 #include <QSize>
 #include <QWaitCondition>
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace cvl::ui {
 
-// Bytes held by the decodes under way, within a total.
+// Bytes held by the decodes under way, within a total. Waiters are served in the order they
+// came: a large reservation is never passed for ever by smaller ones.
 class DecodeBudget {
 public:
     explicit DecodeBudget(qint64 total) : total_(total) {}
 
     qint64 total() const { return total_; }
-    // Waits until `bytes` fit beside what is held, then holds them. False at once when they
-    // could never fit, and false when `cancelled` turns true while waiting.
+    // Waits until every earlier waiter is served and `bytes` fit beside what is held, then holds
+    // them. False at once when they could never fit, and false when `cancelled` turns true
+    // while waiting.
     bool reserve(qint64 bytes, const std::atomic<bool>* cancelled = nullptr);
     void release(qint64 bytes);
 
@@ -38,7 +47,9 @@ public:
 private:
     const qint64 total_;
     mutable QMutex mutex_;
-    QWaitCondition room_;
+    QWaitCondition changed_;
+    std::deque<quint64> queue_;  // the waiters' tickets, first come first
+    quint64 nextTicket_ = 0;
     qint64 held_ = 0;
     qint64 peak_ = 0;
 };
@@ -52,15 +63,47 @@ inline constexpr qint64 budgetBytes = 96 * 1024 * 1024;
 // The budget shared by every picture from the site.
 DecodeBudget& budget();
 
-// What decoding these bytes of this format (QImageReader's name for it) holds at its peak
-// when its reader is asked for `scaled` (the picture's own `size` when it is not scaled); -1
-// when the header does not tell.
-qint64 cost(const QByteArray& format, const QByteArray& bytes, QSize size, QSize scaled);
+// What the policy's walk found in a picture: the reader to use, the size it decodes, the bytes
+// it is given (the file less its metadata) and what decoding them holds.
+struct Header {
+    QByteArray format;  // QImageReader's name of the reader
+    QSize size;         // the size the reader decodes
+    QByteArray bytes;   // what the reader reads
+
+    // The charge, as measured for this layout: bytes held for the reader's own state and rows,
+    // per pixel of the full size, per pixel of the image the reader makes (at the size it reads
+    // at), and per pixel of the scaled image made from that one when it is not the size asked.
+    qint64 fixedBytes = 0;
+    double fullPerPixel = 0;
+    double readPerPixel = 0;
+    double scaledPerPixel = 0;
+    enum class Reads { FullSize, AsAsked, JpegDenominator } reads = Reads::FullSize;
+
+    // A PNG's pixel data (its IDAT chunks' data within `bytes`) and what its rows take.
+    std::vector<std::pair<qsizetype, qsizetype>> pixelData;
+    qint64 rowBytes = 0;
+};
+
+// The walk: nullopt when the bytes are not a picture of a format and layout the policy can
+// place for certain, or when reading them would do more than their size can need.
+std::optional<Header> readHeader(const QByteArray& bytes);
+
+// Whether reading the pixel data does no more than the size needs: a PNG's data must inflate to
+// no more than its rows take. It inflates them once (the time that takes), so it comes after
+// the charge is known to fit.
+bool dataFits(const Header& header);
+
+// The size the reader makes its image at when asked for `scaled`.
+QSize readSize(const Header& header, QSize scaled);
+// What decoding it at `scaled` holds at its peak.
+qint64 cost(const Header& header, QSize scaled);
+// The same from the bytes: -1 when they are refused.
+qint64 cost(const QByteArray& bytes, QSize scaled);
 
 // The picture in these bytes, read at the size `scaledSize` gives for its own size (a size
-// equal to it, or an invalid one, reads it as it is). Null when the bytes hold no picture of a
-// known size, when its decode would hold more than the budget's total, or when `cancelled`
-// turns true while it waits for room.
+// equal to it, or an invalid one, reads it as it is). Null when the walk refuses the bytes,
+// when the decode would hold more than the budget's total, or when `cancelled` turns true while
+// it waits for room or reads (it stops reading then). The image carries no text from the file.
 QImage decode(const QByteArray& bytes, const std::function<QSize(QSize)>& scaledSize, DecodeBudget& budget = pictureDecoding::budget(),
               const std::atomic<bool>* cancelled = nullptr);
 

@@ -78,9 +78,9 @@ TEST(PictureDecoding, ARefusedPictureIsNotReadAtAll) {
 }
 
 TEST(PictureDecoding, DecodesAtOnceNeverHoldMoreThanTheBudget) {
-    const QByteArray photo = hugeJpeg(3000, 3000, false);  // read at 3/8: about 8 MiB held
+    const QByteArray photo = hugeJpeg(3000, 3000, false);  // read at 1/2: about 10 MiB held
     const auto box = [](QSize size) { return size.scaled(1000, 1000, Qt::KeepAspectRatio); };
-    const qint64 one = decoding::cost("jpeg", photo, {3000, 3000}, {1000, 1000});
+    const qint64 one = decoding::cost(photo, {1000, 1000});
     ASSERT_GT(one, 0);
     DecodeBudget budget(3 * one);  // room for three at once
     QThreadPool pool;
