@@ -49,7 +49,7 @@ std::optional<std::string> EventDetailScreen::field(std::string_view name) const
     return record_->readProperty(static_cast<std::size_t>(index)).optionalText();
 }
 
-void EventDetailScreen::callit_clickHandler() { cvl::ui::navigateToURL(QStringLiteral("tel:") + call.text()); }
+void EventDetailScreen::callit_clickHandler() { cvl::ui::navigateToURL(cvl::ui::telUrl(call.text())); }
 
 void EventDetailScreen::list1_clickHandler() {
     if (auto* nav = navigator())

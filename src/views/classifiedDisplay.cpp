@@ -38,7 +38,7 @@ classifiedDisplay::classifiedDisplay(const Context& context, QObject* parent) : 
     if (ad_) imgBox.setSource(cvl::ui::addressUrl(cvl::views::getPhotoURL(*ad_)));
 }
 
-void classifiedDisplay::callit_clickHandler() { cvl::ui::navigateToURL(QStringLiteral("tel:") + call.text()); }
+void classifiedDisplay::callit_clickHandler() { cvl::ui::navigateToURL(cvl::ui::telUrl(call.text())); }
 
 void classifiedDisplay::list1_clickHandler() {
     if (!ad_) return;
@@ -48,8 +48,8 @@ void classifiedDisplay::list1_clickHandler() {
 
 void classifiedDisplay::email_clickHandler() {
     // An ad without an address has nobody to write to.
-    if (!ad_ || !ad_->email() || ad_->email()->empty()) return;
-    cvl::ui::navigateToURL(QStringLiteral("mailto:") + QString::fromStdString(*ad_->email()));
+    if (!ad_ || !ad_->email()) return;
+    cvl::ui::navigateToURL(cvl::ui::mailtoUrl(QString::fromStdString(*ad_->email())));
 }
 
 void classifiedDisplay::img_httpStatus(int) { bi.setVisible(false); }

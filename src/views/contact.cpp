@@ -23,6 +23,6 @@ contact::contact(const Context& context, QObject* parent)
     hours.setText(QStringLiteral("Open daily 9 am to 5 pm, Memorial Day to Labor Day; weekdays the rest of the year"));
 }
 
-void contact::callit_clickHandler() { cvl::ui::navigateToURL(QStringLiteral("tel:") + call.text()); }
+void contact::callit_clickHandler() { cvl::ui::navigateToURL(cvl::ui::telUrl(call.text())); }
 
-void contact::email_clickHandler() { cvl::ui::navigateToURL(QStringLiteral("mailto:") + email.text()); }
+void contact::email_clickHandler() { cvl::ui::navigateToURL(cvl::ui::mailtoUrl(email.text())); }

@@ -27,9 +27,9 @@ public:
     const QString callButtonCaption;
     const QString emailButtonCaption;
 
-    // callButton and a tap on `call`: "tel:" and the text of `call`, as it stands.
+    // callButton and a tap on `call`: dials the number `call` shows (telUrl).
     Q_INVOKABLE void callit_clickHandler();
-    // emailButton and a tap on `email`: "mailto:" and the text of `email`, as it stands.
+    // emailButton and a tap on `email`: writes to the address `email` shows (mailtoUrl).
     Q_INVOKABLE void email_clickHandler();
 
     QString html() const { return htmlTextAsHTML; }

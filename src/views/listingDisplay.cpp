@@ -44,7 +44,7 @@ std::optional<std::string> listingDisplay::field(std::string_view name) const {
     return record_->readProperty(static_cast<std::size_t>(index)).optionalText();
 }
 
-void listingDisplay::callit_clickHandler() { cvl::ui::navigateToURL(QStringLiteral("tel:") + call.text()); }
+void listingDisplay::callit_clickHandler() { cvl::ui::navigateToURL(cvl::ui::telUrl(call.text())); }
 
 void listingDisplay::list1_clickHandler() {
     if (auto* nav = navigator())

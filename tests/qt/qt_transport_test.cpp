@@ -4,8 +4,12 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QSemaphore>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
@@ -35,6 +39,45 @@ public:
 
     QHttpServer server;
     quint16 port = 0;
+};
+
+// A loopback server that takes each request and answers it only when told: 200 and a body.
+class LateServer {
+public:
+    LateServer() {
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                connections << socket;
+                QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { received += socket->readAll(); });
+            }
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(server.serverPort()) + "/gateway.php"; }
+    // The request's head and its body of `length` bytes have come.
+    bool waitForRequest(int length) {
+        return QTest::qWaitFor([&] {
+            const qsizetype head = received.indexOf("\r\n\r\n");
+            return head >= 0 && received.size() >= head + 4 + length;
+        }, 5000);
+    }
+    void answer() {
+        for (QTcpSocket* socket : std::as_const(connections)) {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) continue;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/x-amf\r\nContent-Length: 2\r\n\r\nok");
+            socket->flush();
+        }
+    }
+    // Every connection has been closed by the client.
+    bool allClosed() const {
+        for (QTcpSocket* socket : std::as_const(connections))
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) return false;
+        return !connections.isEmpty();
+    }
+
+    QTcpServer server;
+    QList<QPointer<QTcpSocket>> connections;
+    QByteArray received;
 };
 
 std::optional<HttpReply> postAndWait(QtTransport& transport, const std::string& url, std::vector<std::uint8_t> body) {
@@ -95,6 +138,64 @@ TEST(QtTransport, ReplyAfterTheTransportIsGoneIsDropped) {
     }
     QTest::qWait(200);
     EXPECT_FALSE(called);
+}
+
+// The app hands its transport a manager that outlives it: a reply that comes after the
+// transport is gone reaches no handler, and the request is aborted rather than left running.
+TEST(QtTransport, AReplyOfAGivenManagerAfterTheTransportIsGoneRunsNoHandler) {
+    LateServer server;
+    ASSERT_TRUE(server.server.isListening());
+    QNetworkAccessManager manager;
+    QList<QNetworkReply::NetworkError> finished;
+    QPointer<QNetworkReply> reply;
+    QObject::connect(&manager, &QNetworkAccessManager::finished, [&](QNetworkReply* r) {
+        finished << r->error();
+        reply = r;
+    });
+    bool called = false;
+    auto transport = std::make_unique<QtTransport>(&manager);
+    transport->post(server.url(), "application/x-amf", {1, 2, 3}, [&](HttpReply r) {
+        called = true;
+        ADD_FAILURE() << "a handler ran after its transport, status " << r.status;
+    });
+    ASSERT_TRUE(server.waitForRequest(3));  // on its way
+
+    transport.reset();
+    server.answer();  // the whole reply comes after the transport
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000));
+    EXPECT_EQ(finished, QList{QNetworkReply::OperationCanceledError});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.allClosed(); }, 5000));  // the client hung up
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reply.isNull(); }, 5000));       // and the reply is deleted
+    QTest::qWait(100);
+    EXPECT_FALSE(called);
+}
+
+// A reply decoded on the transport's worker (as the gateway client does) when the transport
+// goes: the decoding under way ends first, and nothing comes back.
+TEST(QtTransport, AReplyBeingDecodedWhenTheTransportGoesBringsNothingBack) {
+    EchoServer server;
+    QNetworkAccessManager manager;
+    auto transport = std::make_shared<QtTransport>(&manager);
+    std::weak_ptr<QtTransport> via = transport;
+    QSemaphore started;
+    std::atomic<bool> decoded = false;
+    bool thenRan = false;
+    transport->post(server.url("/echo"), "application/x-amf", {1, 2, 3}, [&, via](HttpReply reply) {
+        const std::shared_ptr<QtTransport> t = via.lock();
+        ASSERT_TRUE(t);
+        t->runOffLoop(
+            [&, body = std::move(reply.body)] {
+                started.release();
+                QThread::msleep(100);
+                decoded = body.size() == 3;
+            },
+            [&] { thenRan = true; });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.available() > 0; }, 5000));
+    transport.reset();
+    EXPECT_TRUE(decoded);
+    QTest::qWait(100);
+    EXPECT_FALSE(thenRan);
 }
 
 // Qt's raster painting waits for the global pool on the UI thread: a reply being decoded must

@@ -18,6 +18,7 @@
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
 #include "support/app/closedPort.h"
+#include "support/app/linkTexts.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/uiTestSupport.h"
 #include "valueObjects/CustomDatatype.h"
@@ -34,8 +35,12 @@ class Dialler : public QObject {
     Q_OBJECT
 public:
     QStringList links;
+    QList<QUrl> urls;
 public slots:
-    void open(const QUrl& url) { links << url.toString(); }
+    void open(const QUrl& url) {
+        links << url.toString();
+        urls << url;
+    }
 };
 
 cvl::DatePtr utcNoon(int y, int m, int d) {
@@ -203,6 +208,21 @@ TEST_F(EventDisplayTest, TheCallActionDialsWhatTheCallLabelShowsNow) {
         screen->callit_clickHandler();
         EXPECT_EQ(dialler.links.last(), "tel:(218) 555 0199");
         EXPECT_EQ(nav.activeView(), screen);
+    }
+}
+
+TEST_F(EventDisplayTest, TheCallActionDialsTheSitesPhoneAsTheNumberAlone) {
+    for (const auto& s : screenCases) {
+        for (const cvl::test::LinkText& c : cvl::test::phoneTexts()) {
+            SCOPED_TRACE(std::string(s.name) + " " + c.name);
+            EventDetailScreen* screen = show(s, {.phone = c.text.toStdString()});
+            ASSERT_NE(screen, nullptr);
+            dialler.urls.clear();
+            screen->callit_clickHandler();
+            cvl::test::expectLinkFor(c, "tel", dialler.urls);
+            nav.clear();
+            cvl::test::processDeferredDeletes();
+        }
     }
 }
 

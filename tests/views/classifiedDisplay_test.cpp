@@ -13,6 +13,7 @@
 #include "DevSite.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
+#include "support/app/linkTexts.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/uiTestSupport.h"
 #include "valueObjects/CustomDatatype1.h"
@@ -28,8 +29,12 @@ class Device : public QObject {
     Q_OBJECT
 public:
     QStringList links;
+    QList<QUrl> urls;
 public slots:
-    void open(const QUrl& url) { links << url.toString(); }
+    void open(const QUrl& url) {
+        links << url.toString();
+        urls << url;
+    }
 };
 
 struct Fields {
@@ -124,7 +129,7 @@ TEST_F(ClassifiedDisplayTest, TheCallActionDialsWhatTheCallLabelShowsNow) {
     screen->callit_clickHandler();
     screen->call.setText("(218) 555 0100#2");
     screen->callit_clickHandler();
-    EXPECT_EQ(device.links, (QStringList{"tel:555-0100", "tel:(218) 555 0100#2"}));
+    EXPECT_EQ(device.links, (QStringList{"tel:555-0100", "tel:(218) 555 0100%232"}));
     EXPECT_EQ(nav.activeView(), screen);
 }
 
@@ -143,6 +148,25 @@ TEST_F(ClassifiedDisplayTest, TheEmailActionWritesToTheAdsAddressWhateverTheLabe
         screen = show(makeAd({.email = none}));
         screen->email_clickHandler();
         EXPECT_TRUE(device.links.isEmpty());
+    }
+}
+
+TEST_F(ClassifiedDisplayTest, TheCallAndEmailActionsTakeTheSitesTextsAsTheAddressAlone) {
+    for (const cvl::test::LinkText& c : cvl::test::phoneTexts()) {
+        SCOPED_TRACE(std::string("phone ") + c.name);
+        classifiedDisplay* screen = show(makeAd({.phone = c.text.toStdString()}));
+        ASSERT_NE(screen, nullptr);
+        device.urls.clear();
+        screen->callit_clickHandler();
+        cvl::test::expectLinkFor(c, "tel", device.urls);
+    }
+    for (const cvl::test::LinkText& c : cvl::test::emailTexts()) {
+        SCOPED_TRACE(std::string("email ") + c.name);
+        classifiedDisplay* screen = show(makeAd({.email = c.text.toStdString()}));
+        ASSERT_NE(screen, nullptr);
+        device.urls.clear();
+        screen->email_clickHandler();
+        cvl::test::expectLinkFor(c, "mailto", device.urls);
     }
 }
 

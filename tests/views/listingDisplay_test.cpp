@@ -14,6 +14,7 @@
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/Stage.h"
 #include "support/app/closedPort.h"
+#include "support/app/linkTexts.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/uiTestSupport.h"
 #include "valueObjects/AdServiseGetAll.h"
@@ -30,8 +31,12 @@ class Dialler : public QObject {
     Q_OBJECT
 public:
     QStringList links;
+    QList<QUrl> urls;
 public slots:
-    void open(const QUrl& url) { links << url.toString(); }
+    void open(const QUrl& url) {
+        links << url.toString();
+        urls << url;
+    }
 };
 
 struct Fields {
@@ -170,22 +175,38 @@ TEST_F(ListingDisplayTest, TheCallActionDialsWhatTheCallLabelShowsNow) {
     const Case cases[] = {
         {std::nullopt, "tel:(218) 555-0100"},
         {"555 1234", "tel:555 1234"},
-        {"", "tel:"},
+        {"", nullptr},  // nothing to dial
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
+        SCOPED_TRACE(c.link ? c.link : "nothing");
         if (c.shown) screen->call.setText(*c.shown);
         dialler.links.clear();
         screen->callit_clickHandler();
-        EXPECT_EQ(dialler.links, QStringList{c.link});
+        EXPECT_EQ(dialler.links, c.link ? QStringList{c.link} : QStringList());
         EXPECT_EQ(nav.activeView(), screen);
     }
 }
 
-TEST_F(ListingDisplayTest, AListingWithoutPhoneDialsTelAlone) {
+TEST_F(ListingDisplayTest, AListingWithoutPhoneDialsNothing) {
     listingDisplay* screen = show(make(listing, {}));
     screen->callit_clickHandler();
-    EXPECT_EQ(dialler.links, QStringList{"tel:"});
+    EXPECT_TRUE(dialler.links.isEmpty());
+    EXPECT_EQ(nav.activeView(), screen);
+}
+
+TEST_F(ListingDisplayTest, TheCallActionDialsTheSitesPhoneAsTheNumberAlone) {
+    for (const RecordFactory& factory : {listing, sponsor}) {
+        for (const cvl::test::LinkText& c : cvl::test::phoneTexts()) {
+            SCOPED_TRACE(c.name);
+            listingDisplay* screen = show(make(factory, {.phone = c.text.toStdString()}));
+            ASSERT_NE(screen, nullptr);
+            dialler.urls.clear();
+            screen->callit_clickHandler();
+            cvl::test::expectLinkFor(c, "tel", dialler.urls);
+            nav.clear();
+            cvl::test::processDeferredDeletes();
+        }
+    }
 }
 
 TEST_F(ListingDisplayTest, ThePictureLoadsFromThePhotoRule) {

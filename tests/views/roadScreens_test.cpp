@@ -8,6 +8,7 @@
 
 #include "platform/ui/Stage.h"
 #include "platform/ui/StageWebView.h"
+#include "support/app/linkTexts.h"
 #include "valueObjects/AdServiseGetAll.h"
 #include "views/ListScreenTest.h"
 #include "views/contact.h"
@@ -27,8 +28,12 @@ class LinkCatcher : public QObject {
     Q_OBJECT
 public:
     QStringList links;
+    QList<QUrl> urls;
 public slots:
-    void open(const QUrl& url) { links << url.toString(); }
+    void open(const QUrl& url) {
+        links << url.toString();
+        urls << url;
+    }
 };
 
 class RoadScreensTest : public ListScreenTest {
@@ -292,24 +297,22 @@ TEST_F(ContactTest, IsTheContactPageWithItsTextsAndFetchesNothing) {
     EXPECT_EQ(navigator.activeView(), screen);  // the page itself does not change
 }
 
-TEST_F(ContactTest, TheTextsGoIntoTheLinksUnchanged) {
-    struct Case {
-        QString call, email, tel, mailto;
-    };
-    const Case cases[] = {
-        {"(555) 014-2020", "info@cindervalelake.example", "tel:(555) 014-2020", "mailto:info@cindervalelake.example"},
-        {" +1 (555) 014-2020 ext. 3 ", " Front.Desk+lake@cindervalelake.example", "tel: +1 (555) 014-2020 ext. 3 ",
-         "mailto: Front.Desk+lake@cindervalelake.example"},
-        {"", "", "tel:", "mailto:"},
-    };
+TEST_F(ContactTest, TheCallAndEmailActionsTakeTheirTextsAsTheAddressAlone) {
     contact* screen = push<contact>("contact");
-    for (const Case& c : cases) {
-        device.links.clear();
-        screen->call.setText(c.call);
-        screen->email.setText(c.email);
+    ASSERT_NE(screen, nullptr);
+    for (const LinkText& c : phoneTexts()) {
+        SCOPED_TRACE(std::string("phone ") + c.name);
+        device.urls.clear();
+        screen->call.setText(c.text);
         screen->callit_clickHandler();
+        expectLinkFor(c, "tel", device.urls);
+    }
+    for (const LinkText& c : emailTexts()) {
+        SCOPED_TRACE(std::string("email ") + c.name);
+        device.urls.clear();
+        screen->email.setText(c.text);
         screen->email_clickHandler();
-        EXPECT_EQ(device.links, QStringList({c.tel, c.mailto})) << c.call.toStdString();
+        expectLinkFor(c, "mailto", device.urls);
     }
 }
 

@@ -12,9 +12,16 @@ namespace cvl {
 
 QtTransport::QtTransport(QNetworkAccessManager* manager)
     : owned_(manager ? nullptr : std::make_unique<QNetworkAccessManager>()),
-      manager_(manager ? manager : owned_.get()) {}
+      manager_(manager ? manager : owned_.get()), handlers_(std::make_unique<QObject>()) {}
 
 QtTransport::~QtTransport() {
+    // No handler runs from here on, and the replies on their way stop (a given manager lives on).
+    handlers_.reset();
+    for (const QPointer<QNetworkReply>& reply : std::as_const(pending_)) {
+        if (!reply) continue;
+        reply->abort();
+        reply->deleteLater();
+    }
     if (!workers_) return;
     workers_->clear();
     workers_->waitForDone();
@@ -40,11 +47,12 @@ void QtTransport::post(const std::string& url, const std::string& contentType, s
         *tooLarge = true;
         reply->abort();  // finishes the reply now
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, manager_, check);
-    QObject::connect(reply, &QNetworkReply::readyRead, manager_, check);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, handlers_.get(), check);
+    QObject::connect(reply, &QNetworkReply::readyRead, handlers_.get(), check);
 
-    // The manager is the context: when it goes, the connection goes with it.
-    QObject::connect(reply, &QNetworkReply::finished, manager_, [reply, tooLarge, done = std::move(done)] {
+    pending_.append(reply);
+    QObject::connect(reply, &QNetworkReply::finished, handlers_.get(), [this, reply, tooLarge, done = std::move(done)] {
+        pending_.removeAll(reply);
         reply->deleteLater();
         HttpReply out;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -3,11 +3,14 @@
 // A reply body over maximumReplyBytes is stopped as soon as it is announced or passes the cap;
 // runOffLoop runs its work on the transport's own worker thread, never on Qt's global pool,
 // which the raster paint engine waits for on the UI thread.
+#include <QList>
+#include <QPointer>
 #include <memory>
 
 #include "platform/remoting/Transport.h"
 
 class QNetworkAccessManager;
+class QNetworkReply;
 class QThreadPool;
 
 namespace cvl {
@@ -16,10 +19,12 @@ class QtTransport : public Transport {
 public:
     // Uses its own network access manager unless one is given (which must outlive it).
     explicit QtTransport(QNetworkAccessManager* manager = nullptr);
-    // Waits for the work that has started (a decoding is bounded) and drops what has not.
+    // Waits for the work that has started (a decoding is bounded) and drops what has not;
+    // aborts the replies still on their way.
     ~QtTransport() override;
 
-    // A reply still on its way when the transport goes is dropped: its callback never runs.
+    // A reply still on its way when the transport goes is dropped: its callback never runs,
+    // whoever owns the manager.
     void post(const std::string& url, const std::string& contentType, std::vector<std::uint8_t> body,
               Done done) override;
 
@@ -34,6 +39,9 @@ private:
     std::unique_ptr<QThreadPool> workers_;  // made at the first work
     std::unique_ptr<QNetworkAccessManager> owned_;
     QNetworkAccessManager* manager_;
+    // The context of every reply's handlers, gone first with the transport: none runs after it.
+    std::unique_ptr<QObject> handlers_;
+    QList<QPointer<QNetworkReply>> pending_;  // posted and not finished
 };
 
 }  // namespace cvl

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "platform/ui/navigateToURL.h"
+#include "support/app/linkTexts.h"
 
 using cvl::ui::navigateToURL;
 
@@ -16,8 +17,12 @@ class LinkCatcher : public QObject {
     Q_OBJECT
 public:
     QStringList links;
+    QList<QUrl> urls;
 public slots:
-    void open(const QUrl& url) { links << url.toString(); }
+    void open(const QUrl& url) {
+        links << url.toString();
+        urls << url;
+    }
 };
 
 class NavigateToURLTest : public ::testing::Test {
@@ -50,6 +55,24 @@ TEST_F(NavigateToURLTest, HandsTheLinkOverAsWritten) {
 TEST_F(NavigateToURLTest, ATargetWindowChangesNothing) {
     EXPECT_TRUE(navigateToURL("tel:555 1234", QStringLiteral("_self")));
     EXPECT_EQ(device.links, QStringList{"tel:555 1234"});
+}
+
+// The site's phone numbers and addresses make links whose address is the text alone.
+TEST_F(NavigateToURLTest, ASitesTextIsOnlyTheAddressOfItsLink) {
+    struct Table {
+        const std::vector<cvl::test::LinkText>& texts;
+        QUrl (*make)(const QString&);
+        QString scheme;
+    };
+    for (const Table& table : {Table{cvl::test::phoneTexts(), cvl::ui::telUrl, "tel"},
+                               Table{cvl::test::emailTexts(), cvl::ui::mailtoUrl, "mailto"}}) {
+        for (const cvl::test::LinkText& c : table.texts) {
+            SCOPED_TRACE(table.scheme.toStdString() + " " + c.name);
+            device.urls.clear();
+            EXPECT_EQ(navigateToURL(table.make(c.text)), c.address.has_value());
+            cvl::test::expectLinkFor(c, table.scheme, device.urls);
+        }
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSemaphore>
+#include <QSet>
 #include <QThreadPool>
 #include <atomic>
 #include <map>
@@ -126,14 +127,19 @@ private:
     std::atomic<int> usesAfterRetired_{0};
 };
 
-// The threads of this process with that name.
-int threadsNamed(const QByteArray& name) {
-    int found = 0;
+// The ids of this process's threads with that name. A thread names itself once it runs, and one
+// waited for may still be there for a moment: tests wait for the threads they start or end.
+QSet<QString> threadsNamed(const QByteArray& name) {
+    QSet<QString> found;
     for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm("/proc/self/task/" + task + "/comm");
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) ++found;
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name) found.insert(task);
     }
     return found;
+}
+// The threads with that name that were not among `before`.
+QSet<QString> threadsNamedSince(const QByteArray& name, const QSet<QString>& before) {
+    return threadsNamed(name) - before;
 }
 
 // Keeps every thread of a pool busy, so that what is started on it waits, until released.
@@ -221,7 +227,7 @@ TEST_F(RowPhotosInAList, EveryShownRowsPhotoIsFetchedOnceAndAMissingOneFails) {
 }
 
 TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineFetchesOnItsOwn) {
-    const int threadsBefore = threadsNamed("row photos");
+    const QSet<QString> threadsBefore = threadsNamed("row photos");
     ASSERT_EQ(RowPhotoProvider::liveLoads(), 0);
     ASSERT_EQ(RowPhotoProvider::liveResponses(), 0);
     auto sub = std::make_shared<ListingCategory>();
@@ -230,7 +236,7 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
     QCoreApplication::processEvents();
     auto* provider = static_cast<RowPhotoProvider*>(stage->engine()->imageProvider(RowPhotoProvider::id));
     ASSERT_NE(provider, nullptr);
-    EXPECT_EQ(threadsNamed("row photos"), threadsBefore + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).size() == 1; }, 5000));
 
     {
         PoolHold hold(provider->decoders());
@@ -243,7 +249,8 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
                 if (iconStatus(row) != 2) return false;  // Image.Loading
             return iconStatus(5) == 3;                   // Image.Error
         }, 10000));
-        EXPECT_EQ(RowPhotoProvider::liveResponses(), 5);
+        // (an Image shows loading before the image loader's thread asks the provider)
+        EXPECT_TRUE(QTest::qWaitFor([] { return RowPhotoProvider::liveResponses() == 5; }, 5000));
 
         navigator.clear();  // the user leaves the list
         processDeferredDeletes();
@@ -253,7 +260,7 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
     stage.reset();
     images.retire();
     // (a thread waited for may still show for a moment)
-    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamed("row photos") == threadsBefore; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).isEmpty(); }, 2000));
     EXPECT_EQ(RowPhotoProvider::liveResponses(), 0);
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
 
@@ -273,7 +280,7 @@ TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
     CountingFactory factory{site->baseUrl()};
     QQmlEngine engine;
     engine.setNetworkAccessManagerFactory(&factory);
-    const int threadsBefore = threadsNamed("row photos");
+    const QSet<QString> threadsBefore = threadsNamed("row photos");
     auto provider = std::make_unique<RowPhotoProvider>(&engine);
     QList<QUrl> photos;
     for (int i = 1; i <= 5; ++i) photos << QUrl("http://127.0.0.1:8888" + photoPath(i));
@@ -283,7 +290,7 @@ TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 5);  // decoded, kept for rows about to ask
     provider.reset();
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamed("row photos") == threadsBefore; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).isEmpty(); }, 2000));
 }
 
 TEST_F(RowPhotosInAList, PhotosFetchedAheadAndWaitingForRoomGiveUpAtOnceWhenTheirProviderGoes) {
