@@ -198,7 +198,7 @@ RowPhotoProvider::RowPhotoProvider(QQmlEngine* engine)
 RowPhotoProvider::~RowPhotoProvider() {
     unlist(this);
     // Every load gives up (a decode stops waiting for room, or reading), its download is aborted
-    // on the network thread, and that thread ends then.
+    // on the network thread, and that thread ends then, its context and manager with it.
     {
         QMutexLocker lock(&fetcher_->mutex);
         std::vector<std::shared_ptr<PhotoLoad>> live;
@@ -210,14 +210,14 @@ RowPhotoProvider::~RowPhotoProvider() {
         }
         fetcher_->loads.clear();
         fetcher_->ahead.clear();
-        QMetaObject::invokeMethod(context_, [live = std::move(live)] {
+        QMetaObject::invokeMethod(context_, [context = context_, live = std::move(live)] {
             for (const auto& load : live)
                 if (load->reply) load->reply->abort();
+            context->deleteLater();  // when the thread finishes
             QThread::currentThread()->quit();
         });
         fetcher_->context = nullptr;
     }
-    context_->deleteLater();  // with its manager, when the thread finishes
     thread_.wait();
     decoders_.clear();
     decoders_.waitForDone();
