@@ -5,6 +5,7 @@
 listTrailMapsRow::listTrailMapsRow() {
     labelField = "mapName";
     iconField = "mapTumb";
+    iconFieldNamesAssets = true;  // the app's own thumbnails
     iconWidth = iconSize;
     iconHeight = iconSize;
     messageField = "subtitle";
@@ -14,6 +15,7 @@ listTrailMapsRow::listTrailMapsRow() {
 highwaylistRow::highwaylistRow() {
     labelField = "highway";
     iconField = "thumb";
+    iconFieldNamesAssets = true;
     iconWidth = iconSize;
     iconHeight = iconSize;
     messageField = "subtitle";

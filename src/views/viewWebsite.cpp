@@ -7,11 +7,10 @@ viewWebsite::viewWebsite(const Context& context, QObject* parent) : WebPageScree
 
 void viewWebsite::takeData() {
     const auto text = data().optionalText();
-    hasWebsite_ = text.has_value();
     website_ = text ? QString::fromStdString(*text) : QString();
 }
 
-QString viewWebsite::pageAddress() const { return hasWebsite_ ? website_ : QString::fromLatin1(emptyPage); }
+QString viewWebsite::pageAddress() const { return website_; }
 
 QRect viewWebsite::viewPortFor(const QSize& stageSize, double densityScale) const {
     return {0, qRound(viewPortTop * densityScale), stageSize.width(), stageSize.height()};

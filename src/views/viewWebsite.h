@@ -1,6 +1,7 @@
 #pragma once
 // "Website": the pushed page address in a web view below the action bar, from 75 px (at the
-// layout's density, scaled like the bar) down with the full stage height. Pushed with no address it shows an empty page (about:blank).
+// layout's density, scaled like the bar) down with the full stage height. Pushed with no address,
+// or with one that is not a web address (isWebAddress), its web view loads nothing.
 #include <QString>
 
 #include "views/webPageScreen.h"
@@ -9,7 +10,6 @@ class viewWebsite : public cvl::ui::WebPageScreen {
     Q_OBJECT
 public:
     static constexpr int viewPortTop = 75;
-    static constexpr const char* emptyPage = "about:blank";
 
     explicit viewWebsite(const Context& context, QObject* parent = nullptr);
 
@@ -23,5 +23,4 @@ protected:
 
 private:
     QString website_;
-    bool hasWebsite_ = false;
 };

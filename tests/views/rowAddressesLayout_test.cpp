@@ -4,14 +4,13 @@
 // pan and zoom picture over the bound is not loaded while one at the bound is.
 #include <gtest/gtest.h>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QQuickWindow>
 
 #include "cvl_settings.h"
 #include "support/app/devSiteScreenTest.h"
 #include "support/app/siteRouting.h"
 #include "support/app/hostileStageTest.h"
+#include "support/app/requestLog.h"
 #include "valueObjects/LesitingReturn.h"
 #include "valueObjects/ListingCategory.h"
 #include "valueObjects/Web_Cams.h"
@@ -23,48 +22,6 @@ namespace cvl::test {
 namespace {
 
 using ui::maximumAddressLength;
-
-// The URLs asked for, as the app asked for them (before routing), from any thread.
-class RequestLog {
-public:
-    void add(const QUrl& url) {
-        QMutexLocker lock(&mutex_);
-        urls_ << url;
-    }
-    QList<QUrl> urls() const {
-        QMutexLocker lock(&mutex_);
-        return urls_;
-    }
-
-private:
-    mutable QMutex mutex_;
-    QList<QUrl> urls_;
-};
-
-class RecordingManager : public RoutingNetworkAccessManager {
-public:
-    RecordingManager(QUrl origin, RequestLog& log, QObject* parent = nullptr)
-        : RoutingNetworkAccessManager(std::move(origin), parent), log_(log) {}
-
-protected:
-    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
-        log_.add(request.url());
-        return RoutingNetworkAccessManager::createRequest(op, request, data);
-    }
-
-private:
-    RequestLog& log_;
-};
-
-class RecordingFactory : public QQmlNetworkAccessManagerFactory {
-public:
-    RecordingFactory(QUrl origin, RequestLog& log) : origin_(std::move(origin)), log_(log) {}
-    QNetworkAccessManager* create(QObject* parent) override { return new RecordingManager(origin_, log_, parent); }
-
-private:
-    const QUrl origin_;
-    RequestLog& log_;
-};
 
 const std::string folder = settings::imageFolderUrl();
 constexpr int imageReady = 1;  // Image.Ready

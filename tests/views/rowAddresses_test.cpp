@@ -53,9 +53,38 @@ TEST(RowIconAddresses, AFieldIconIsLoadedWholeUpToTheBoundAndNotAtAllBeyondIt) {
             const auto record = FakeRecord::make({{row.field, Value(addressOfLength(length))}});
             EXPECT_TRUE(row.renderer->icon(record.get()).isEmpty());
         }
-        // A relative asset path still names the app's own picture.
+    }
+}
+
+// A fixed list's icon field names the app's own pictures by a relative path; a site's (the
+// camera rows') names none. Any other address in either is the site's: only over the web.
+TEST(RowIconAddresses, OnlyTheAppsOwnListsNameItsPicturesAndSiteFieldsLoadOnlyOverTheWeb) {
+    struct Row {
+        const char* name;
+        std::unique_ptr<cvl::ui::RowRenderer> renderer;
+        const char* field;
+        bool assets;
+    };
+    Row rows[] = {{"resortcamsRow", std::make_unique<resortcamsRow>(), "thumb_url", false},
+                  {"listTrailMapsRow", std::make_unique<listTrailMapsRow>(), "mapTumb", true},
+                  {"highwaylistRow", std::make_unique<highwaylistRow>(), "thumb", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         const auto asset = FakeRecord::make({{row.field, Value("assets/highways/highway-34.png")}});
-        EXPECT_EQ(row.renderer->icon(asset.get()), QUrl("qrc:/src/assets/highways/highway-34.png"));
+        EXPECT_EQ(row.renderer->icon(asset.get()),
+                  row.assets ? QUrl("qrc:/src/assets/highways/highway-34.png") : QUrl());
+        for (const char* address : {"https://lake.test/a.png", "HTTP://lake.test/a.png"}) {
+            SCOPED_TRACE(address);
+            const auto record = FakeRecord::make({{row.field, Value(address)}});
+            EXPECT_EQ(row.renderer->icon(record.get()), QUrl(address));
+        }
+        for (const char* address : {"file:///etc/passwd", "FILE:///etc/passwd", "data:image/png;base64,iVBORw0KGgo=",
+                                    "qrc:/src/assets/highways/highway-34.png", "image://rowphoto/http%3A%2F%2Fx%2Fa.png",
+                                    " http://lake.test/a.png", "ftp://lake.test/a.png", "http:/a.png"}) {
+            SCOPED_TRACE(address);
+            const auto record = FakeRecord::make({{row.field, Value(address)}});
+            EXPECT_TRUE(row.renderer->icon(record.get()).isEmpty());
+        }
     }
 }
 
@@ -113,6 +142,8 @@ TEST(RowIconAddresses, AnIconFunctionsAddressIsBoundedToo) {
     address = addressOfLength(maximumAddressLength + 1);
     EXPECT_TRUE(row.icon(record.get()).isEmpty());
     EXPECT_TRUE(cvl::ui::addressUrl(address).isEmpty());
+    address = "file:///etc/passwd";  // an icon function's address is the site's too
+    EXPECT_TRUE(row.icon(record.get()).isEmpty());
 }
 
 }  // namespace

@@ -45,17 +45,21 @@ TEST_F(ViewWebsiteTest, LoadsThePushedAddressCharacterForCharacter) {
         EXPECT_EQ(screen->website(), QString::fromUtf8(address));
         ASSERT_NE(screen->myWebView(), nullptr);
         EXPECT_EQ(screen->myWebView()->loadedText(), QString::fromUtf8(address));
+        // Only a web address is loaded; one without a scheme names no page.
+        const QUrl url(QString::fromUtf8(address));
+        EXPECT_EQ(screen->myWebView()->url(), url.scheme() == "http" && url.isValid() ? url : QUrl());
         nav.popView();
     }
 }
 
-TEST_F(ViewWebsiteTest, PushedWithNoValueShowsAnEmptyPage) {
+TEST_F(ViewWebsiteTest, PushedWithNoValueLoadsNothing) {
     for (const cvl::Value& none : {cvl::Value(nullptr), cvl::Value()}) {
         viewWebsite* screen = push(none);
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->website(), "");
         ASSERT_EQ(StageWebView::attachedTo(&stage).size(), 1);
-        EXPECT_EQ(screen->myWebView()->loadedText(), "about:blank");
+        EXPECT_EQ(screen->myWebView()->loadedText(), "");
+        EXPECT_TRUE(screen->myWebView()->url().isEmpty());
         EXPECT_EQ(screen->myWebView()->viewPort(), QRect(0, 75, 480, 800));
         nav.popView();
     }

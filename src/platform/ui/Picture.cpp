@@ -11,6 +11,7 @@
 #include <QtMath>
 
 #include "platform/ui/PictureDecoding.h"
+#include "platform/ui/WebAddress.h"
 #include "platform/ui/WorkerPool.h"
 
 namespace cvl::ui {
@@ -71,7 +72,7 @@ void Picture::setSource(const QUrl& source) {
     ++load_;
     setImage({});
     if (changed) emit sourceChanged();
-    if (source_.isEmpty()) return;
+    if (!isWebAddress(source_)) return;  // none, or not over the web: nothing is read
 
     QNetworkRequest request(source_);
     reply_ = manager()->get(request);

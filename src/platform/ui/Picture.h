@@ -45,7 +45,9 @@ public:
 
     QUrl source() const { return source_; }
     // Starts loading the new source at once, dropping a load still on its way (its download,
-    // or its decoding, which gives up). An empty source loads nothing.
+    // or its decoding, which gives up). An empty source loads nothing, and neither does one that
+    // is not a web address (isWebAddress): no request, no status, no image, as a load that ends
+    // without an HTTP answer.
     void setSource(const QUrl& source);
 
     // The largest image a picture keeps: by default a square of the screen's longer side in

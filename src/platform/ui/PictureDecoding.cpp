@@ -77,6 +77,20 @@ constexpr qint64 maximumSide = 65535;
 // What a reader holds whatever the size: its tables, zlib's window, the device's buffers.
 constexpr qint64 readerBytes = 1024 * 1024;
 
+// A reader that decodes the full size, then scales: what it holds besides its rows, per pixel
+// of the full size, and per pixel of the scaled image.
+Header fullSizeRead(const char* format, QSize size, const QByteArray& bytes, qint64 rowBytes, double fullPerPixel) {
+    Header h;
+    h.format = format;
+    h.size = size;
+    h.bytes = bytes;
+    h.reads = Header::Reads::FullSize;
+    h.fixedBytes = readerBytes + rowBytes;
+    h.fullPerPixel = fullPerPixel;
+    h.scaledPerPixel = 4;
+    return h;
+}
+
 // --- JPEG ---------------------------------------------------------------------------------
 // The walk reads markers as libjpeg does: after SOI, any byte but 0xFF is skipped, fill bytes
 // (FF FF) are swallowed, FF 00 is a stuffed data byte, RSTn and TEM stand alone, and every other
@@ -488,17 +502,9 @@ std::optional<Header> gifHeader(const QByteArray& b) {
             screenH = frameH;
         }
         const qint64 extentW = std::max(screenW, left + frameW);  // the frame's rows are read whole
-        Header h;
-        h.format = "gif";
-        h.size = QSize(int(screenW), int(screenH));
-        h.bytes = out;
-        h.reads = Header::Reads::FullSize;
         // Measured: 4.0 bytes a pixel of the screen; the frame's part beyond it is not kept. Twice
         // that for a frame whose disposal keeps what was under it.
-        h.fixedBytes = readerBytes + 16 * extentW;
-        h.fullPerPixel = 8.5;
-        h.scaledPerPixel = 4;
-        return h;
+        return fullSizeRead("gif", QSize(int(screenW), int(screenH)), out, 16 * extentW, 8.5);
     }
     return std::nullopt;
 }
@@ -530,16 +536,9 @@ std::optional<Header> bmpHeader(const QByteArray& b) {
                        (compression == 1 && bitsPerPixel == 8) || (compression == 2 && bitsPerPixel == 4) ||
                        (compression == 3 && (bitsPerPixel == 16 || bitsPerPixel == 32));
     if (!known) return std::nullopt;
-    Header h;
-    h.format = "bmp";
-    h.size = QSize(int(width), int(height));
-    h.bytes = b;
-    h.reads = Header::Reads::FullSize;
-    h.fixedBytes = readerBytes + 64 * width;
     // Measured: 4.3 bytes a pixel at 1 bit, 6.0 at 4 and 8 bits, 4.0 at 16, 24 and 32 bits.
-    h.fullPerPixel = bitsPerPixel == 1 ? 4.5 : bitsPerPixel <= 8 ? 6.5 : 4.5;
-    h.scaledPerPixel = 4;
-    return h;
+    return fullSizeRead("bmp", QSize(int(width), int(height)), b, 64 * width,
+                        bitsPerPixel == 1 ? 4.5 : bitsPerPixel <= 8 ? 6.5 : 4.5);
 }
 
 // --- PBM / PGM / PPM ------------------------------------------------------------------------
@@ -574,16 +573,9 @@ std::optional<Header> netpbmHeader(const QByteArray& b) {
     const qint64 maximum = bitmap ? 1 : number();
     if (width <= 0 || height <= 0 || width > maximumSide || height > maximumSide) return std::nullopt;
     if (maximum < 1 || maximum > 65535) return std::nullopt;
-    Header h;
-    h.format = bitmap ? "pbm" : (kind == 2 || kind == 5) ? "pgm" : "ppm";
-    h.size = QSize(int(width), int(height));
-    h.bytes = b;
-    h.reads = Header::Reads::FullSize;
-    h.fixedBytes = readerBytes + 64 * width;
+    const char* format = bitmap ? "pbm" : (kind == 2 || kind == 5) ? "pgm" : "ppm";
     // Measured: 4.3 bytes a pixel for PBM, 6.0 for PGM, 4.0 for PPM, at any maximum value.
-    h.fullPerPixel = bitmap ? 4.5 : h.format == "pgm" ? 6.5 : 4.5;
-    h.scaledPerPixel = 4;
-    return h;
+    return fullSizeRead(format, QSize(int(width), int(height)), b, 64 * width, bitmap ? 4.5 : kind == 2 || kind == 5 ? 6.5 : 4.5);
 }
 
 // A JPEG read with libjpeg here rather than through Qt's reader, which cannot be given up: it

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/PictureDecoding.h"
+#include "platform/ui/WebAddress.h"
 
 namespace cvl::ui {
 
@@ -255,14 +256,17 @@ std::shared_ptr<PhotoLoad> RowPhotoProvider::start(const QUrl& url, QSize size) 
         loads.erase(std::remove_if(loads.begin(), loads.end(), [](const auto& l) { return l.expired(); }), loads.end());
         loads.push_back(load);
     }
-    fetch(load);
+    if (isWebAddress(url))
+        fetch(load);
+    else
+        load->finish({}, QStringLiteral("Not a web address"));  // nothing fetched or read
     return load;
 }
 
 void RowPhotoProvider::fetchAhead(const QList<QUrl>& urls, QSize size) {
     const auto now = std::chrono::steady_clock::now();
     for (const QUrl& url : urls) {
-        if (url.isEmpty()) continue;
+        if (!isWebAddress(url)) continue;
         std::vector<std::shared_ptr<PhotoLoad>> dropped;
         bool known = false;
         {
@@ -304,7 +308,7 @@ void RowPhotos::fetchAhead(const QList<QUrl>& photos, QSize size) {
     if (photos.isEmpty() || size.isEmpty()) return;
     QList<QUrl> remote;
     for (const QUrl& url : photos)
-        if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) remote << url;
+        if (isWebAddress(url)) remote << url;
     if (remote.isEmpty()) return;
     QMutexLocker lock(&providersMutex);
     for (RowPhotoProvider* provider : providers()) provider->fetchAhead(remote, size);
@@ -317,14 +321,14 @@ RowPhotos* RowPhotos::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 QUrl RowPhotos::pictureUrl(const QUrl& source) {
-    const QString scheme = source.scheme();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) return source;
+    if (!isWebAddress(source)) return source.scheme() == QLatin1String("qrc") ? source : QUrl();
     return QUrl(QStringLiteral("image://%1/").arg(QLatin1String(RowPhotoProvider::id)) +
                 QString::fromLatin1(QUrl::toPercentEncoding(source.toString(QUrl::FullyEncoded))));
 }
 
 QUrl RowPhotos::photoUrl(const QString& imageId) {
-    return QUrl::fromEncoded(QUrl::fromPercentEncoding(imageId.toLatin1()).toLatin1());
+    const QUrl url = QUrl::fromEncoded(QUrl::fromPercentEncoding(imageId.toLatin1()).toLatin1());
+    return isWebAddress(url) ? url : QUrl();
 }
 
 }  // namespace cvl::ui

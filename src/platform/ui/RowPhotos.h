@@ -2,7 +2,8 @@
 // Row photos from the web site. A row's icon draws "image://rowphoto/<its URL>": the photo is
 // fetched on a thread of its own through the engine's network access manager factory, several
 // at once (Qt's own image loading keeps a handful in flight and decodes them one by one on its
-// one thread), and decoded on worker threads at most at the requested size.
+// one thread), and decoded on worker threads at most at the requested size. Only http and
+// https photos are fetched; an id naming any other address fails without reading anything.
 #include <QObject>
 #include <QQuickAsyncImageProvider>
 #include <QThread>
@@ -41,8 +42,9 @@ public:
     // A decode waiting for room in the decoding budget gives up when `cancelled` turns true.
     static QImage decode(const QByteArray& bytes, QSize requested, const std::atomic<bool>* cancelled = nullptr);
 
-    // Starts fetching and decoding these photos at this size, for rows about to ask for them.
-    // Those not asked for within maximumAheadAge, or beyond the last maximumAhead, are dropped.
+    // Starts fetching and decoding these photos at this size, for rows about to ask for them;
+    // an address that is not a web address (isWebAddress) is skipped. Those not asked for
+    // within maximumAheadAge, or beyond the last maximumAhead, are dropped.
     void fetchAhead(const QList<QUrl>& urls, QSize size);
     static constexpr std::size_t maximumAhead = 64;
     static constexpr std::chrono::seconds maximumAheadAge{30};
@@ -72,11 +74,13 @@ class RowPhotos : public QObject {
 public:
     static RowPhotos* create(QQmlEngine* engine, QJSEngine*);
 
-    // An http(s) URL through the provider; any other (a resource, a file, none) as it is.
+    // A web address (isWebAddress) through the provider; one of the app's own resources (qrc:,
+    // a row's asset icon) as it is; any other (a file, data, another image provider), none.
     static QUrl pictureUrl(const QUrl& source);
     // Every engine's provider fetches these http(s) photos ahead, decoded at `size`.
     static void fetchAhead(const QList<QUrl>& photos, QSize size);
-    // The photo URL an image URL from pictureUrl() loads, from the id Qt gives the provider.
+    // The photo URL an image URL from pictureUrl() loads, from the id Qt gives the provider;
+    // none when it is not a web address, which the provider then fails without reading.
     static QUrl photoUrl(const QString& imageId);
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/Label.h"
+#include "platform/ui/WebAddress.h"
 
 namespace cvl::ui {
 
@@ -15,7 +16,8 @@ QUrl assetUrl(std::string_view path) {
 
 QUrl addressUrl(std::string_view address) {
     if (address.size() > maximumAddressLength) return {};
-    return QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+    QUrl url(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+    return isWebAddress(url) ? url : QUrl();
 }
 
 QString rowText(std::string_view utf8) {
@@ -50,10 +52,16 @@ QUrl RowRenderer::icon(const cvl::ValueObject* record) const {
     const int index = record->propertyIndex(iconField);
     if (index < 0) return {};
     const cvl::Value value = record->readProperty(static_cast<std::size_t>(index));
-    if (const std::string* address = value.text())
-        return address->empty() || address->size() > maximumAddressLength ? QUrl() : assetUrl(*address);
-    const QString text = fieldText(*record, iconField);  // a number, as the row shows it
-    return text.isEmpty() ? QUrl() : assetUrl(text.toStdString());
+    const std::string* text = value.text();
+    // A text as it stands; a number as the row shows it.
+    const std::string number = text ? std::string() : fieldText(*record, iconField).toStdString();
+    const std::string_view address = text ? std::string_view(*text) : std::string_view(number);
+    if (address.empty() || address.size() > maximumAddressLength) return {};
+    if (iconFieldNamesAssets) {
+        const QUrl path(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())));
+        if (path.isValid() && path.scheme().isEmpty() && path.authority().isEmpty()) return assetUrl(address);
+    }
+    return addressUrl(address);
 }
 
 QString RowRenderer::message(const cvl::ValueObject* record) const {

@@ -15,7 +15,8 @@
 namespace cvl::ui {
 
 // A relative asset path ("assets/icons/rightarrow.gif") as a resource URL; a URL with a
-// scheme stays as it is.
+// scheme stays as it is. For the addresses the app writes itself (decorators, the pictures of
+// its own lists), never for one from the site.
 QUrl assetUrl(std::string_view path);
 
 // At most this many characters of a text show in a row: more than a row's width holds, so that
@@ -36,8 +37,8 @@ QString fieldText(const cvl::ValueObject& record, std::string_view field);
 // one that fails; an address is never cut.
 inline constexpr std::size_t maximumAddressLength = 8192;
 
-// The URL a picture loads from this address; none (nothing loaded) when the address is longer
-// than maximumAddressLength.
+// The URL a picture loads from this address from the site; none (nothing loaded) when the
+// address is longer than maximumAddressLength or is not a web address (isWebAddress).
 QUrl addressUrl(std::string_view address);
 
 class RowRenderer {
@@ -52,6 +53,10 @@ public:
     // Settings. A function, when set, wins over the field of the same item.
     std::string labelField;
     std::string iconField;
+    // The icon field of a list the app writes itself: a relative path in it names one of the
+    // app's own pictures (assetUrl). Otherwise, and for any other text in it, the field holds an
+    // address from the site (addressUrl).
+    bool iconFieldNamesAssets = false;
     TextFunction iconFunction;
     int iconHeight = 0;  // 0: the picture's own height
     int iconWidth = 0;   // 0: from the height and the picture's proportions
@@ -65,7 +70,8 @@ public:
     QString label(const cvl::ValueObject* record) const;
     bool hasIcon() const { return iconFunction || !iconField.empty(); }
     // The icon's address, whole (a field's text is not cut as a drawn text is); none when it
-    // is longer than maximumAddressLength.
+    // is longer than maximumAddressLength, or when an address from the site (a field's, or an
+    // icon function's) is not a web address.
     QUrl icon(const cvl::ValueObject* record) const;
     bool hasMessage() const { return messageFunction || !messageField.empty(); }
     QString message(const cvl::ValueObject* record) const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/Stage.h"
+#include "platform/ui/WebAddress.h"
 
 namespace cvl::ui {
 
@@ -65,7 +66,8 @@ void StageWebView::setViewPort(const QRect& viewPort) {
 void StageWebView::loadURL(const QString& text) {
     if (disposed_) return;
     loadedText_ = text;
-    url_ = QUrl(text);
+    const QUrl url(text);
+    url_ = isWebAddress(url) ? url : QUrl();
     emit loadRequested(url_);
 }
 

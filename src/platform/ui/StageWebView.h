@@ -36,6 +36,8 @@ public:
     void setViewPort(const QRect& viewPort);
 
     // Loads the address exactly as written: no scheme is added, nothing is encoded or fixed.
+    // Only a web address (isWebAddress) loads; any other text loads nothing, and url() is then
+    // empty (the web view keeps what it shows).
     void loadURL(const QString& text);
     QString loadedText() const { return loadedText_; }  // the text of the last load
     QUrl url() const { return url_; }

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "DevSite.h"
@@ -81,6 +82,48 @@ TEST_F(PictureTest, ALoadWithoutAnHttpAnswerReportsNothing) {
 
     EXPECT_TRUE(load(QUrl()).isEmpty());  // no source: nothing is loaded
     EXPECT_FALSE(picture.isLoading());
+}
+
+// A source that is not an http or https address loads and reads nothing: no request is made,
+// no status reported and no image shown, as for a load that gets no HTTP answer.
+TEST_F(PictureTest, OnlyAWebAddressIsLoaded) {
+    QTemporaryDir dir;
+    const QString local = dir.filePath("photo.jpg");
+    ASSERT_TRUE(QFile::copy(":/src/assets/btn_home.png", local));
+    const QString file = QUrl::fromLocalFile(local).toString();
+    int requests = 0;
+    class Counting : public cvl::test::RoutingNetworkAccessManager {
+    public:
+        Counting(QUrl origin, int& count) : RoutingNetworkAccessManager(std::move(origin)), count_(count) {}
+    protected:
+        QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override {
+            ++count_;
+            return RoutingNetworkAccessManager::createRequest(op, request, data);
+        }
+        int& count_;
+    } counting(site->baseUrl(), requests);
+    picture.setNetworkAccessManager(&counting);
+
+    const QString sources[] = {
+        file,
+        "FILE" + file.mid(4),
+        local,
+        "qrc:/src/assets/btn_home.png",
+        "data:image/png;base64," + QString::fromLatin1(QByteArray("x").toBase64()),
+        "image://rowphoto/" + QString::fromLatin1(QUrl::toPercentEncoding(image("1_photo_9001.jpg").toString())),
+        "ftp://127.0.0.1:1/x.jpg",
+        "http:/custom/domain_1/image_files/1_photo_9001.jpg",
+    };
+    for (const QString& source : sources) {
+        SCOPED_TRACE(source.toStdString());
+        EXPECT_TRUE(load(QUrl(source)).isEmpty());
+        EXPECT_FALSE(picture.isLoading());
+        EXPECT_EQ(picture.status(), 0);
+        EXPECT_TRUE(picture.image().isNull());
+        EXPECT_EQ(requests, 0);
+    }
+    EXPECT_EQ(load(image("1_photo_9001.jpg")), QList<int>{200});  // over the web it loads
+    EXPECT_EQ(requests, 1);
 }
 
 TEST_F(PictureTest, ANewSourceDropsTheLoadOnItsWay) {

@@ -15,6 +15,7 @@
 #include <QQmlNetworkAccessManagerFactory>
 #include <QSemaphore>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <atomic>
 #include <map>
@@ -47,9 +48,24 @@ TEST(RowPhotos, AnHttpPhotoLoadsThroughTheProviderUnderItsExactUrl) {
         EXPECT_EQ(image.host(), RowPhotoProvider::id);
         EXPECT_EQ(RowPhotos::photoUrl(providerId(image)), photo);
     }
-    for (const char* text : {"qrc:/src/assets/icons/rightarrow.gif", "file:///tmp/x.png", ""}) {
+    // The app's own pictures (a fixed list's thumbnails) load as they are; nothing else does.
+    EXPECT_EQ(RowPhotos::pictureUrl(QUrl("qrc:/src/assets/icons/rightarrow.gif")),
+              QUrl("qrc:/src/assets/icons/rightarrow.gif"));
+    for (const char* text : {"file:///tmp/x.png", "FILE:///tmp/x.png", "data:image/png;base64,iVBORw0KGgo=",
+                             "image://rowphoto/http%3A%2F%2F127.0.0.1%2Fx.png", "ftp://127.0.0.1/x.png",
+                             "assets/icons/rightarrow.gif", "//127.0.0.1/x.png", "http:/x.png", ""}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(RowPhotos::pictureUrl(QUrl(text)), QUrl(text));  // loaded as they are
+        EXPECT_TRUE(RowPhotos::pictureUrl(QUrl(text)).isEmpty());
+    }
+}
+
+// What the provider's ids name: only an http or https address is a photo.
+TEST(RowPhotos, AnIdNamingAnythingButAWebAddressNamesNoPhoto) {
+    for (const char* photo : {"file:///etc/passwd", "File:///etc/passwd", "data:image/png;base64,iVBORw0KGgo=",
+                              "qrc:/src/assets/icons/rightarrow.gif", "image://rowphoto/http%3A%2F%2F127.0.0.1%2Fx.png",
+                              "/etc/passwd", "http:/etc/passwd"}) {
+        SCOPED_TRACE(photo);
+        EXPECT_TRUE(RowPhotos::photoUrl(QString::fromLatin1(QUrl::toPercentEncoding(photo))).isEmpty());
     }
 }
 
@@ -274,6 +290,47 @@ TEST_F(RowPhotosInAList, PhotosGivenUpWhileTheyWaitLeaveNothingAndTheNextEngineF
     }, 10000));
     EXPECT_EQ(nextImages.requests(photoPath(1)), 1);
     EXPECT_EQ(images.usesAfterRetired(), 0);
+}
+
+// A photo asked of the provider by an id that names a local file, data or the app's own
+// resources fails at once: nothing is fetched, read or decoded, and nothing is fetched ahead.
+TEST_F(RowPhotosInAList, TheProviderFetchesNothingButWebAddresses) {
+    QTemporaryDir dir;
+    const QString local = dir.filePath("photo.png");
+    {
+        QFile file(local);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(png({40, 30}));
+    }
+    const QString photos[] = {
+        QUrl::fromLocalFile(local).toString(),
+        "FILE://" + QUrl::fromLocalFile(local).path(),
+        "data:image/png;base64," + QString::fromLatin1(png({40, 30}).toBase64()),
+        "qrc:/src/assets/icons/rightarrow.gif",
+        "image://rowphoto/" + QString::fromLatin1(QUrl::toPercentEncoding("http://127.0.0.1:8888" + photoPath(1))),
+        local,
+    };
+    CountingFactory factory{site->baseUrl()};
+    QQmlEngine engine;
+    engine.setNetworkAccessManagerFactory(&factory);
+    RowPhotoProvider provider(&engine);
+    QList<QUrl> ahead;
+    for (const QString& photo : photos) ahead << QUrl(photo);
+    provider.fetchAhead(ahead, {60, 45});
+    for (const QString& photo : photos) {
+        SCOPED_TRACE(photo.left(80).toStdString());
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(photo)), {60, 45}));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_FALSE(response->errorString().isEmpty());
+        std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+        EXPECT_TRUE(!texture || texture->image().isNull());
+    }
+    provider.decoders()->waitForDone();
+    EXPECT_EQ(factory.finished(), 0);
+    EXPECT_EQ(factory.requests(photoPath(1)), 0);
+    EXPECT_EQ(factory.requests(local), 0);
 }
 
 TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {

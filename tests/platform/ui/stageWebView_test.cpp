@@ -62,17 +62,26 @@ TEST_F(StageWebViewTest, DisposeDetachesAndDestroys) {
     EXPECT_TRUE(view.isNull());
 }
 
-TEST_F(StageWebViewTest, LoadsTheTextExactlyAsWritten) {
+TEST_F(StageWebViewTest, LoadsAWebAddressExactlyAsWrittenAndNothingElse) {
     StageWebView view;
     QSignalSpy loads(&view, &StageWebView::loadRequested);
-    for (const QString text : {"localhost/sites/lake side.html", "http://127.0.0.1:8888/a b?q=1&x=y#top", "about:blank"}) {
+    for (const QString text : {"http://127.0.0.1:8888/a b?q=1&x=y#top", "https://lake.test/%7Emenu", "HTTP://lake.test/"}) {
         SCOPED_TRACE(text.toStdString());
         view.loadURL(text);
         EXPECT_EQ(view.loadedText(), text);
-        EXPECT_EQ(view.url().toString(), text);
-        EXPECT_EQ(view.url().scheme(), QUrl(text).scheme());
+        EXPECT_EQ(view.url(), QUrl(text));
+        EXPECT_EQ(loads.takeLast().at(0).toUrl(), QUrl(text));
     }
-    EXPECT_EQ(loads.count(), 3);
+    // Not over the web: nothing to load, whatever the spelling.
+    for (const QString text : {"localhost/sites/lake side.html", "about:blank", "file:///etc/passwd", "FILE:///etc/passwd",
+                               " file:///etc/passwd", "fi\nle:///etc/passwd", "data:text/html,<b>x</b>",
+                               "qrc:/Cindervale/Ui/Stage.qml", "javascript:alert(1)", "//127.0.0.1:8888/a", "http:/a", ""}) {
+        SCOPED_TRACE(text.toStdString());
+        view.loadURL(text);
+        EXPECT_EQ(view.loadedText(), text);
+        EXPECT_TRUE(view.url().isEmpty());
+        EXPECT_TRUE(loads.takeLast().at(0).toUrl().isEmpty());
+    }
 }
 
 TEST_F(StageWebViewTest, AStageThatGoesTakesItsWebViewsOff) {

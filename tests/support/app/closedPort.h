@@ -50,9 +50,10 @@ inline const QSet<QString>& buildTimeHosts() {
     return hosts;
 }
 
-// An http URL for one of the build-time hosts.
+// An http or https URL for one of the build-time hosts.
 inline bool isBuildTimeHost(const QUrl& url) {
-    return url.scheme() == QLatin1String("http") && buildTimeHosts().contains(url.authority());
+    return (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           buildTimeHosts().contains(url.authority());
 }
 
 // Sends the requests for the build-time hosts to the closed port, and the others as they are.

@@ -18,7 +18,8 @@ Item {
 
     Connections {
         target: root.view
-        function onLoadRequested(url) { web.url = url }
+        // An address refused by the StageWebView comes empty: nothing to load.
+        function onLoadRequested(url) { if (url.toString() !== "") web.url = url }
     }
 
     Component.onCompleted: if (view.url.toString() !== "") web.url = view.url
