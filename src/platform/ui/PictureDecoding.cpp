@@ -348,7 +348,10 @@ bool dataFits(const Header& header, const std::atomic<bool>* cancelled) {
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.constData() + from));
         z.avail_in = uInt(length);
         while (z.avail_in > 0 && status == Z_OK) {
-            if (cancelled && cancelled->load()) status = Z_STREAM_ERROR;  // given up
+            if (cancelled && cancelled->load()) {  // given up
+                status = Z_STREAM_ERROR;
+                break;
+            }
             z.next_out = sink.data();
             z.avail_out = uInt(sink.size());
             status = inflate(&z, Z_NO_FLUSH);
