@@ -4,7 +4,9 @@
 // metadata and pixel data that cost more to read than the size needs. Each is refused (a row
 // icon that failed to load; a picture with no image whose status hides the busy indicator as
 // before) or decoded within its bound and keeping no text, within a few seconds; and with the
-// app's decoding held up, Qt's own pool stays idle and a frame is drawn at once.
+// app's decoding held up, Qt's own pool stays idle and a frame is drawn at once. A picture that
+// is long to read is given up when its screen is left or its engine goes, and nothing waits for
+// it.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -17,8 +19,10 @@
 
 #include "platform/ui/PictureDecoding.h"
 #include "platform/ui/RowPhotos.h"
+#include "platform/ui/WorkerPool.h"
 #include "support/app/devSiteScreenTest.h"
 #include "support/app/heapPeak.h"
+#include "support/app/heldBudget.h"
 #include "support/app/hostilePictures.h"
 #include "support/app/hostileStageTest.h"
 #include "support/app/siteRouting.h"
@@ -87,6 +91,22 @@ const std::vector<HostilePicture>& hostilePictures() {
     return pictures;
 }
 
+// Pictures within their charge that are long to read: every byte of every row to unfilter, or
+// pixel data that inflates to 432 MB.
+struct LongPicture {
+    const char* name;
+    QByteArray bytes;
+};
+const std::vector<LongPicture>& longPictures() {
+    static const std::vector<LongPicture> pictures = {
+        {"noisy rows", slowPng(8000, 8000)},
+        {"one-colour rows", hugeRgbPng(12000, 12000)},
+    };
+    return pictures;
+}
+// The k-th long picture as the i-th photo.
+int longPhoto(std::size_t k, int i) { return int(600 + 100 * k) + i; }
+
 QString photoPath(std::size_t i) { return QStringLiteral("/custom/domain_1/image_files/1_photo_%1.jpg").arg(100 + i); }
 
 constexpr int imageReady = 1, imageError = 3;  // Image.Ready, Image.Error
@@ -116,6 +136,10 @@ protected:
         for (int i = 0; i < 30; ++i)
             hostile->serve(QStringLiteral("/custom/domain_1/image_files/1_photo_%1.jpg").arg(500 + i),
                            {.contentType = "image/jpeg", .body = hugeJpeg(640, 480, false)});
+        for (std::size_t k = 0; k < longPictures().size(); ++k)
+            for (int i = 0; i < 30; ++i)
+                hostile->serve(QStringLiteral("/custom/domain_1/image_files/1_photo_%1.jpg").arg(longPhoto(k, i)),
+                               {.contentType = "image/png", .body = longPictures()[k].bytes});
     }
     void SetUp() override {
         StageScreenTest::SetUp();
@@ -334,6 +358,78 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
     ASSERT_TRUE(QTest::qWaitFor([&] { return picture->status() != 0; }, 10000));
     EXPECT_EQ(picture->image().size(), QSize(640, 480));
     EXPECT_TRUE(QTest::qWaitFor([&] { return budget.held() == 0; }, 5000));
+}
+
+TEST_F(HostilePictures, ALongDecodeIsGivenUpWhenItsScreenIsLeftAndWhenItsEngineGoes) {
+    ui::DecodeBudget& budget = ui::pictureDecoding::budget();
+    for (std::size_t k = 0; k < longPictures().size(); ++k) {
+        SCOPED_TRACE(longPictures()[k].name);
+        // What giving up spares: one decode of the picture here.
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(ui::Picture::decode(longPictures()[k].bytes, ui::Picture::screenMaximumSize()).isNull());
+        const qint64 decodeMs = timer.elapsed();
+        ASSERT_GE(decodeMs, 5 * givenUpWaitMs) << "too quick to tell whether it is given up";
+
+        navigator.clear();
+        processDeferredDeletes();
+        if (!stage) loadStage(&images);
+        // Left for a list screen, which shows no picture until its list comes.
+        navigator.pushView("listingCategories");
+        auto detail = std::make_shared<LesitingReturn>();
+        detail->prefix("1_");
+        detail->thumb_id(longPhoto(k, 0));
+        detail->type("jpg");
+        auto camera = std::make_shared<Web_Cams>();
+        camera->big_url(imageFolder + "1_photo_" + std::to_string(longPhoto(k, 0)) + ".jpg");
+        struct Case {
+            const char* screen;
+            RecordPtr record;
+            bool reading;  // left once its decode reads, or as soon as it is under way
+        };
+        const Case cases[] = {{"listingDisplay", detail, false}, {"listingDisplay", detail, true},
+                              {"livecams", camera, false}, {"livecams", camera, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.screen << (c.reading ? ", reading" : ", under way"));
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return ui::workerPool()->activeThreadCount() == 0 && budget.held() == 0; }, 5000));
+            navigator.pushView(c.screen, Value(c.record));
+            processDeferredDeletes();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return c.reading ? budget.held() > 0 : ui::workerPool()->activeThreadCount() > 0; }, 10000));
+
+            timer.restart();
+            leave();
+            const qint64 leftMs = timer.elapsed();
+            // As the app's end does: it waits for the app's workers, and so for the decode to stop.
+            QElapsedTimer quit;
+            quit.start();
+            ui::workerPool()->waitForDone();
+            const qint64 quitMs = quit.elapsed(), stoppedMs = timer.elapsed();
+            EXPECT_LE(leftMs, givenUpWaitMs);
+            EXPECT_LE(quitMs, givenUpWaitMs);
+            EXPECT_LE(stoppedMs, givenUpWaitMs) << "of " << decodeMs << " ms";
+            EXPECT_EQ(budget.held(), 0);
+        }
+
+        // A list of them: the rows shown take theirs, the others are fetched ahead.
+        std::vector<Value> rows;
+        for (int r = 0; r < 30; ++r) rows.push_back(listing(longPhoto(k, r)));
+        openListings(std::move(rows));
+        auto* provider = static_cast<ui::RowPhotoProvider*>(
+            stage->engine()->imageProvider(QString::fromLatin1(ui::RowPhotoProvider::id)));
+        ASSERT_NE(provider, nullptr);
+        const int reading = std::min(4, provider->decoders()->maxThreadCount());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return provider->decoders()->activeThreadCount() >= reading && budget.held() > 0; }, 10000));
+        leave();
+        timer.restart();
+        stage.reset();
+        const qint64 goneMs = timer.elapsed();
+        EXPECT_LE(goneMs, givenUpWaitMs);
+        EXPECT_EQ(budget.held(), 0);
+        EXPECT_EQ(ui::RowPhotoProvider::liveLoads(), 0);
+    }
 }
 
 }  // namespace

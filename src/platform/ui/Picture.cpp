@@ -44,14 +44,16 @@ QSize Picture::screenMaximumSize() {
 
 QSize Picture::zoomMaximumSize() { return (screenMaximumSize() * 2).boundedTo({4096, 4096}); }
 
-QImage Picture::decode(const QByteArray& bytes, QSize maximum) {
-    return pictureDecoding::decode(bytes, [maximum](QSize size) {
+QImage Picture::decode(const QByteArray& bytes, QSize maximum, const std::atomic<bool>* cancelled) {
+    if (cancelled && cancelled->load()) return {};
+    const auto scaled = [maximum](QSize size) {
         if (size.width() <= maximum.width() && size.height() <= maximum.height()) return size;
         return size.scaled(maximum, Qt::KeepAspectRatio).expandedTo({1, 1});
-    });
+    };
+    return pictureDecoding::decode(bytes, scaled, pictureDecoding::budget(), cancelled);
 }
 
-Picture::~Picture() { dropReply(); }
+Picture::~Picture() { dropLoad(); }
 
 void Picture::setDefaultNetworkAccessManager(QNetworkAccessManager* manager) { defaultManager() = manager; }
 
@@ -66,9 +68,8 @@ QNetworkAccessManager* Picture::manager() const {
 void Picture::setSource(const QUrl& source) {
     const bool changed = source != source_;
     source_ = source;
-    dropReply();
+    dropLoad();
     ++load_;
-    decoding_ = 0;
     setImage({});
     if (changed) emit sourceChanged();
     if (!isWebAddress(source_)) return;  // none, or not over the web: nothing is read
@@ -92,6 +93,13 @@ void Picture::dropReply() {
     reply->deleteLater();
 }
 
+void Picture::dropLoad() {
+    dropReply();
+    decoding_ = 0;
+    if (giveUp_) *giveUp_ = true;
+    giveUp_.reset();
+}
+
 void Picture::finished() {
     QNetworkReply* reply = reply_;
     if (!reply || sender() != reply) return;
@@ -104,12 +112,15 @@ void Picture::finished() {
     if (status < 200 || status >= 300) return report(status, {});
 
     // Decoded on a worker; the answer comes back through the application's event loop,
-    // where it is dropped when a newer load or the picture's end came first.
+    // where it is dropped when a newer load or the picture's end came first. Those give the
+    // decoding up: it stops waiting for room, or reading.
     const quint64 load = load_;
     decoding_ = load;
+    giveUp_ = std::make_shared<std::atomic<bool>>(false);
     QPointer<Picture> self(this);
-    runOnWorker([self, load, status, bytes = reply->readAll(), maximum = maximumSize_] {
-        QImage image = decode(bytes, maximum);
+    runOnWorker([self, load, status, giveUp = giveUp_, bytes = reply->readAll(), maximum = maximumSize_] {
+        QImage image = decode(bytes, maximum, giveUp.get());
+        if (*giveUp) return;
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return;
         QMetaObject::invokeMethod(
@@ -117,6 +128,7 @@ void Picture::finished() {
             [self, load, status, image = std::move(image)] {
                 if (!self || self->decoding_ != load) return;
                 self->decoding_ = 0;
+                self->giveUp_.reset();
                 self->report(status, image);
             },
             Qt::QueuedConnection);

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QUrl>
+#include <atomic>
+#include <memory>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -42,9 +44,10 @@ public:
     void setNetworkAccessManager(QNetworkAccessManager* manager);
 
     QUrl source() const { return source_; }
-    // Starts loading the new source at once, dropping a load still on its way. An empty
-    // source loads nothing, and neither does one that is not a web address (isWebAddress):
-    // no request, no status, no image, as a load that ends without an HTTP answer.
+    // Starts loading the new source at once, dropping a load still on its way (its download,
+    // or its decoding, which gives up). An empty source loads nothing, and neither does one that
+    // is not a web address (isWebAddress): no request, no status, no image, as a load that ends
+    // without an HTTP answer.
     void setSource(const QUrl& source);
 
     // The largest image a picture keeps: by default a square of the screen's longer side in
@@ -59,8 +62,9 @@ public:
     static constexpr qint64 maximumBytes = 16 * 1024 * 1024;
 
     // The image in these bytes, decoded at most at `maximum` (scaled down, proportions kept):
-    // never allocates the full size of a larger picture. Null when the bytes hold no image.
-    static QImage decode(const QByteArray& bytes, QSize maximum);
+    // never allocates the full size of a larger picture. Null when the bytes hold no image, or
+    // when `cancelled` turns true before the decode is done.
+    static QImage decode(const QByteArray& bytes, QSize maximum, const std::atomic<bool>* cancelled = nullptr);
 
     // The last HTTP status reported, 0 before any.
     int status() const { return status_; }
@@ -87,6 +91,8 @@ signals:
 private:
     QNetworkAccessManager* manager() const;
     void dropReply();
+    // Drops the load under way: its download, or its decoding.
+    void dropLoad();
     void finished();
     void checkSize();
     void report(int status, const QImage& image);
@@ -105,6 +111,7 @@ private:
     QSize maximumSize_ = screenMaximumSize();
     quint64 load_ = 0;      // counts the loads; a decoding of an older one is dropped
     quint64 decoding_ = 0;  // the load whose image is being decoded, 0 for none
+    std::shared_ptr<std::atomic<bool>> giveUp_;  // set to give up that decoding
     qreal x_ = 0;
     qreal y_ = 0;
     qreal scaleX_ = 1;

@@ -28,8 +28,8 @@ bool DecodeBudget::reserve(qint64 bytes, const std::atomic<bool>* cancelled) {
             changed_.wakeAll();  // the next one may be first now
             return false;
         }
-        // Woken by a release or a turn; a cancellation is seen within the tenth of a second.
-        changed_.wait(&mutex_, QDeadlineTimer(100));
+        // Woken by a release or a turn; a cancellation is seen within 10 ms.
+        changed_.wait(&mutex_, QDeadlineTimer(10));
     }
     queue_.pop_front();
     held_ += bytes;
@@ -331,7 +331,7 @@ qint64 pngRowBytes(qint64 width, qint64 height, int bitsPerPixel, bool interlace
 
 }  // namespace
 
-bool dataFits(const Header& header) {
+bool dataFits(const Header& header, const std::atomic<bool>* cancelled) {
     // A PNG's pixel data, inflated and discarded: it must end within what the rows take and a
     // little slack (or be cut short), and not be broken.
     if (header.pixelData.empty()) return true;
@@ -348,6 +348,10 @@ bool dataFits(const Header& header) {
         z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.constData() + from));
         z.avail_in = uInt(length);
         while (z.avail_in > 0 && status == Z_OK) {
+            if (cancelled && cancelled->load()) {  // given up
+                status = Z_STREAM_ERROR;
+                break;
+            }
             z.next_out = sink.data();
             z.avail_out = uInt(sink.size());
             status = inflate(&z, Z_NO_FLUSH);
@@ -695,7 +699,7 @@ protected:
         if (cancelled_ && cancelled_->load()) return -1;
         const qint64 at = pos();
         const qint64 count = std::clamp<qint64>(bytes_.size() - at, 0, most);
-        std::memcpy(data, bytes_.constData() + at, size_t(count));
+        if (count > 0) std::memcpy(data, bytes_.constData() + at, size_t(count));
         return count;
     }
     qint64 writeData(const char*, qint64) override { return -1; }
@@ -771,7 +775,7 @@ QImage decode(const QByteArray& bytes, const std::function<QSize(QSize)>& scaled
     QSize scaled = scaledSize ? scaledSize(header->size) : QSize();
     if (!scaled.isValid() || scaled.isEmpty()) scaled = header->size;
     const qint64 holds = cost(*header, scaled);
-    if (holds < 0 || holds > budget.total() || !dataFits(*header)) return {};
+    if (holds < 0 || holds > budget.total() || !dataFits(*header, cancelled)) return {};
     if (!budget.reserve(holds, cancelled)) return {};
     Reservation reservation(budget, holds);
     if (cancelled && cancelled->load()) return {};

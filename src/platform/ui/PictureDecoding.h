@@ -90,8 +90,8 @@ std::optional<Header> readHeader(const QByteArray& bytes);
 
 // Whether reading the pixel data does no more than the size needs: a PNG's data must inflate to
 // no more than its rows take. It inflates them once (the time that takes), so it comes after
-// the charge is known to fit.
-bool dataFits(const Header& header);
+// the charge is known to fit; false too once `cancelled` turns true.
+bool dataFits(const Header& header, const std::atomic<bool>* cancelled = nullptr);
 
 // The size the reader makes its image at when asked for `scaled`.
 QSize readSize(const Header& header, QSize scaled);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/PictureDecoding.h"
 #include "platform/ui/WebAddress.h"
@@ -34,6 +35,7 @@ struct Ahead {
 struct RowPhotoFetcher {
     QMutex mutex;
     std::deque<Ahead> ahead;  // photos fetched before a row asked for them, oldest first
+    std::vector<std::weak_ptr<PhotoLoad>> loads;  // every load started, given up with the provider
     QObject* context = nullptr;                // on the network thread; null once the provider is gone
     QNetworkAccessManager* manager = nullptr;  // made with the provider, on the network thread after
     QThreadPool* decoders = nullptr;           // the provider's, started from the network thread
@@ -47,6 +49,9 @@ struct RowPhotoFetcher {
 };
 
 class RowPhotoResponse;
+
+// Aborts the load's download, if it is on its way (on the network thread, soon after).
+static void abortDownload(const std::shared_ptr<PhotoLoad>& load);
 
 // One photo's load, shared by its response (once there is one) and the work in flight for it.
 struct PhotoLoad {
@@ -98,11 +103,7 @@ public:
             QMutexLocker lock(&load_->mutex);
             load_->response = nullptr;  // the load no longer finishes it
         }
-        if (const auto fetcher = load_->fetcher.lock()) {
-            fetcher->post([load = load_] {
-                if (load->reply) load->reply->abort();
-            });
-        }
+        abortDownload(load_);
         // Qt deletes a response once it has finished, a cancelled one too. Finished here, on the
         // image loading thread that cancels it, and not by a queued call: when the engine goes,
         // that thread ends right after cancelling and would never see one.
@@ -112,6 +113,14 @@ public:
 private:
     std::shared_ptr<PhotoLoad> load_;
 };
+
+static void abortDownload(const std::shared_ptr<PhotoLoad>& load) {
+    if (const auto fetcher = load->fetcher.lock()) {
+        fetcher->post([load] {
+            if (load->reply) load->reply->abort();
+        });
+    }
+}
 
 void PhotoLoad::finish(const QImage& result, const QString& failure) {
     QMutexLocker lock(&mutex);
@@ -189,17 +198,30 @@ RowPhotoProvider::RowPhotoProvider(QQmlEngine* engine)
 
 RowPhotoProvider::~RowPhotoProvider() {
     unlist(this);
+    // Every load gives up (a decode stops waiting for room, or reading), its download is aborted
+    // on the network thread, and that thread ends then, its context and manager with it.
     {
         QMutexLocker lock(&fetcher_->mutex);
+        std::vector<std::shared_ptr<PhotoLoad>> live;
+        for (const auto& known : fetcher_->loads) {
+            if (auto load = known.lock()) {
+                load->cancelled = true;
+                live.push_back(std::move(load));
+            }
+        }
+        fetcher_->loads.clear();
+        fetcher_->ahead.clear();
+        QMetaObject::invokeMethod(context_, [context = context_, live = std::move(live)] {
+            for (const auto& load : live)
+                if (load->reply) load->reply->abort();
+            context->deleteLater();  // when the thread finishes
+            QThread::currentThread()->quit();
+        });
         fetcher_->context = nullptr;
     }
-    context_->deleteLater();  // with its manager, when the thread finishes
-    thread_.quit();
     thread_.wait();
     decoders_.clear();
     decoders_.waitForDone();
-    QMutexLocker lock(&fetcher_->mutex);
-    fetcher_->ahead.clear();
 }
 
 int RowPhotoProvider::liveLoads() { return loadsAlive; }
@@ -228,6 +250,12 @@ std::shared_ptr<PhotoLoad> RowPhotoProvider::start(const QUrl& url, QSize size) 
     load->fetcher = fetcher_;
     load->url = url;
     load->requested = size;
+    {
+        QMutexLocker lock(&fetcher_->mutex);
+        auto& loads = fetcher_->loads;
+        loads.erase(std::remove_if(loads.begin(), loads.end(), [](const auto& l) { return l.expired(); }), loads.end());
+        loads.push_back(load);
+    }
     if (isWebAddress(url))
         fetch(load);
     else
@@ -239,19 +267,23 @@ void RowPhotoProvider::fetchAhead(const QList<QUrl>& urls, QSize size) {
     const auto now = std::chrono::steady_clock::now();
     for (const QUrl& url : urls) {
         if (!isWebAddress(url)) continue;
+        std::vector<std::shared_ptr<PhotoLoad>> dropped;
+        bool known = false;
         {
             QMutexLocker lock(&fetcher_->mutex);
             auto& ahead = fetcher_->ahead;
             // Photos fetched ahead and not taken in time, or the oldest beyond the cap, go.
             while (!ahead.empty() && (ahead.size() >= maximumAhead || now - ahead.front().since > maximumAheadAge)) {
                 ahead.front().load->cancelled = true;
+                dropped.push_back(std::move(ahead.front().load));
                 ahead.pop_front();
             }
-            if (std::any_of(ahead.begin(), ahead.end(), [&](const Ahead& a) {
-                    return a.load->url == url && a.load->requested == size;
-                }))
-                continue;
+            known = std::any_of(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+                return a.load->url == url && a.load->requested == size;
+            });
         }
+        for (const auto& load : dropped) abortDownload(load);
+        if (known) continue;
         std::shared_ptr<PhotoLoad> load = start(url, size);
         QMutexLocker lock(&fetcher_->mutex);
         fetcher_->ahead.push_back({load, now});

@@ -7,8 +7,13 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <memory>
 
 #include "platform/ui/Picture.h"
+#include "platform/ui/PictureDecoding.h"
+#include "platform/ui/WorkerPool.h"
+#include "support/app/heldBudget.h"
 #include "support/app/hostileSite.h"
 #include "support/app/routingNetworkAccess.h"
 
@@ -137,6 +142,41 @@ TEST_F(HostilePictureTest, ANewSourceWhileDecodingDropsTheOldImage) {
     EXPECT_EQ(statuses.at(0).at(0).toInt(), 404);
     EXPECT_TRUE(picture.image().isNull());
     EXPECT_EQ(picture.source().path(), "/missing.png");
+}
+
+// A load given up (a new source, the picture gone) while its decode waits for room that other
+// decodes hold ends there: its worker is free before the room is, and it never takes the room.
+TEST_F(HostilePictureTest, AStaleLoadWaitingForRoomIsGivenUpWithoutBeingDecoded) {
+    QThreadPool* workers = cvl::ui::workerPool();
+    cvl::ui::DecodeBudget& budget = cvl::ui::pictureDecoding::budget();
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "the picture gone" : "a new source");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() == 0 && budget.held() == 0; }, 5000));
+        auto stale = std::make_unique<Picture>();
+        stale->setNetworkAccessManager(&routed);
+        QSignalSpy statuses(stale.get(), &Picture::httpStatus);
+        // Less room left than the huge picture's decode at the screen's size takes.
+        cvl::test::HeldBudget others(budget.total() - 1024 * 1024);
+        ASSERT_TRUE(others.held());
+        stale->setSource(QUrl("http://127.0.0.1:8888/huge.png"));
+        // Its bytes are in; its decode waits for room on a worker.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() == 1; }, 5000));
+        if (gone)
+            stale.reset();
+        else
+            stale->setSource(QUrl("http://127.0.0.1:8888/missing.png"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() == 0; }, 1000));
+        others.release();
+        QTest::qWait(200);  // time enough for a decode that still wanted the room to take it
+        EXPECT_EQ(workers->activeThreadCount(), 0);
+        EXPECT_EQ(budget.held(), 0);
+        if (!gone) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !stale->isLoading(); }, 5000));
+            ASSERT_EQ(statuses.size(), 1);  // the new source's only
+            EXPECT_EQ(statuses.at(0).at(0).toInt(), 404);
+            EXPECT_TRUE(stale->image().isNull());
+        }
+    }
 }
 
 }  // namespace

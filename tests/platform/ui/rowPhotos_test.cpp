@@ -1,11 +1,13 @@
 // Row photos through their provider: the image URL names the photo exactly, a photo is decoded
 // scaled down to its requested size with its proportions kept (never up), and in a list every
 // shown row's photo is fetched once (ahead of its row, then taken by it), a missing one failing;
-// photos given up or never taken leave nothing behind, and each engine fetches on its own.
+// photos given up or never taken leave nothing behind, a provider going gives up its photos at
+// once, and each engine fetches on its own.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMutex>
@@ -20,6 +22,7 @@
 
 #include "platform/ui/RowPhotos.h"
 #include "support/app/devSiteScreenTest.h"
+#include "support/app/heldBudget.h"
 #include "support/app/hostileSite.h"
 #include "support/app/routingNetworkAccess.h"
 #include "support/app/uiTestSupport.h"
@@ -345,6 +348,54 @@ TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
     provider.reset();
     EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return threadsNamedSince("row photos", threadsBefore).isEmpty(); }, 2000));
+}
+
+TEST_F(RowPhotosInAList, PhotosFetchedAheadAndWaitingForRoomGiveUpAtOnceWhenTheirProviderGoes) {
+    site->serve("/slow/photo.png", {.kind = HostileSite::Answer::Trickle, .contentType = "image/png",
+                                    .announced = 8 * 1024 * 1024});
+    CountingFactory factory{site->baseUrl()};
+    QQmlEngine engine;
+    engine.setNetworkAccessManagerFactory(&factory);
+    auto provider = std::make_unique<RowPhotoProvider>(&engine);
+    // Other decodes hold all but a little room, less than any of these photos needs.
+    HeldBudget others(ui::pictureDecoding::budget().total() - 64 * 1024);
+    ASSERT_TRUE(others.held());
+    QList<QUrl> photos;
+    for (int i = 1; i <= 5; ++i) photos << QUrl("http://127.0.0.1:8888" + photoPath(i));
+    photos << QUrl("http://127.0.0.1:8888/slow/photo.png");
+    provider->fetchAhead(photos, {60, 45});
+    // Five photos in, their decodes waiting for room; the sixth on its way.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return factory.finished() == 5; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return provider->decoders()->activeThreadCount() == 5; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site->trickling() == 1; }, 5000));
+
+    QElapsedTimer timer;
+    timer.start();
+    provider.reset();
+    EXPECT_LE(timer.elapsed(), givenUpWaitMs);
+    EXPECT_TRUE(others.held());  // it did not wait for the room
+    EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site->trickling() == 0; }, 2000));
+}
+
+TEST_F(RowPhotosInAList, APhotoFetchedAheadAndDroppedForNewerOnesStopsDownloading) {
+    site->serve("/slow/photo.png", {.kind = HostileSite::Answer::Trickle, .contentType = "image/png",
+                                    .announced = 8 * 1024 * 1024});
+    CountingFactory factory{site->baseUrl()};
+    QQmlEngine engine;
+    engine.setNetworkAccessManagerFactory(&factory);
+    auto provider = std::make_unique<RowPhotoProvider>(&engine);
+    provider->fetchAhead({QUrl("http://127.0.0.1:8888/slow/photo.png")}, {60, 45});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return site->trickling() == 1; }, 5000));
+    // As many newer photos as are kept: the slow one is the oldest beyond the cap.
+    QList<QUrl> newer;
+    for (std::size_t i = 0; i < RowPhotoProvider::maximumAhead; ++i)
+        newer << QUrl(QStringLiteral("http://127.0.0.1:8888/none/%1.png").arg(i));
+    provider->fetchAhead(newer, {60, 45});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return site->trickling() == 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return RowPhotoProvider::liveLoads() == int(RowPhotoProvider::maximumAhead); }, 5000));
+    provider.reset();
+    EXPECT_EQ(RowPhotoProvider::liveLoads(), 0);
 }
 
 }  // namespace

@@ -370,6 +370,25 @@ inline QByteArray hugeRgbPng(int w, int h, bool interlaced = false) {
     return hostile::png(w, h, 8, 2, row, interlaced);
 }
 
+// An 8-bit RGB PNG that is legitimately slow to read: every row the same Paeth-filtered noise (a
+// short random run repeated along it), so that it compresses to some MB while its reader
+// unfilters every byte of every row at any scaled size (8,000 x 8,000: about 1.5 s on a desktop
+// core of the 2020s).
+inline QByteArray slowPng(int width, int height) {
+    constexpr qsizetype run = 251;
+    const qsizetype rowBytes = 3 * qsizetype(width);
+    QByteArray noise(run, '\0');
+    quint32 seed = 0x9e3779b9;
+    for (char& c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = char(seed >> 24);
+    }
+    const QByteArray line = QByteArray(1, char(4)) + noise.repeated((rowBytes + run - 1) / run).left(rowBytes);  // Paeth
+    const qint64 block = std::max<qint64>(1, (256 * 1024) / line.size());  // lines deflated at once
+    const QByteArray pixels = hostile::zlibOf({{line.repeated(block), height / block}, {line.repeated(height % block), 1}});
+    return hostile::pngFile(hostile::pngHeader(width, height, 8, 2, false), {}, pixels);
+}
+
 // Kinds of PNG text chunk: tEXt (as it is), zTXt and iTXt (both compressed).
 enum class PngText { Plain, Compressed, International };
 

@@ -1,17 +1,19 @@
 #pragma once
 // A small loopback web server that answers as a hostile site would: fixed answers by path
 // (a picture that decodes to a huge size, a reply far over any cap), a body announced by
-// Content-Length that never comes, or an endless body without a length. It lives on the
-// thread that makes it; listen() picks an ephemeral port on 127.0.0.1.
+// Content-Length that never comes, an endless body without a length, or a body that trickles in
+// slowly. It lives on the thread that makes it; listen() picks an ephemeral port on 127.0.0.1.
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QtEndian>
 #include <atomic>
+#include <memory>
 
 #include "hostilePictures.h"
 
@@ -20,11 +22,11 @@ namespace cvl::test {
 class HostileSite : public QObject {
 public:
     struct Answer {
-        enum Kind { Whole, AnnouncedOnly, Endless } kind = Whole;
+        enum Kind { Whole, AnnouncedOnly, Endless, Trickle } kind = Whole;
         int status = 200;
         QByteArray contentType = "application/octet-stream";
         QByteArray body;            // Whole
-        qint64 announced = 0;       // AnnouncedOnly: the Content-Length sent, with no body
+        qint64 announced = 0;       // AnnouncedOnly, Trickle: the Content-Length sent
     };
 
     HostileSite() {
@@ -32,12 +34,16 @@ public:
             while (QTcpSocket* s = server_.nextPendingConnection()) accept(s);
         });
     }
+    // Its connections go first, while what they report to is still here.
+    ~HostileSite() override { qDeleteAll(findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)); }
     quint16 listen() { return server_.listen(QHostAddress::LocalHost, 0) ? server_.serverPort() : 0; }
     QUrl baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort())); }
 
     void serve(const QString& path, Answer answer) { answers_.insert(path, std::move(answer)); }
     // The bytes of Endless bodies written so far, over all connections.
     qint64 endlessBytesWritten() const { return endlessWritten_.load(); }
+    // The connections a Trickle body is being written to (16 KB each 50 ms) until the peer closes.
+    int trickling() const { return trickling_.load(); }
 
 private:
     void accept(QTcpSocket* socket) {
@@ -88,12 +94,31 @@ private:
             more();
             break;
         }
+        case Answer::Trickle: {
+            socket->write(head + "Content-Length: " + QByteArray::number(a.announced) + "\r\n\r\n");
+            ++trickling_;
+            auto* timer = new QTimer(socket);
+            auto written = std::make_shared<qint64>(0);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, written, announced = a.announced] {
+                const qint64 n = qMin<qint64>(16 * 1024, announced - *written);
+                if (n <= 0) return;
+                socket->write(QByteArray(n, 'x'));
+                *written += n;
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, this, [this, timer] {
+                timer->stop();
+                --trickling_;
+            });
+            timer->start(50);
+            break;
+        }
         }
     }
 
     QTcpServer server_;
     QHash<QString, Answer> answers_;
     std::atomic<qint64> endlessWritten_{0};
+    std::atomic<int> trickling_{0};
 };
 
 }  // namespace cvl::test
