@@ -76,8 +76,9 @@ const std::vector<HostilePicture>& hostilePictures() {
         {"IcoWithPng", icoWithPng(5700, 5700), true},
         {"CurWithPng", icoWithPng(5700, 5700, true), true},
         {"IcoWithTextChunkPng", icoOf(pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000)), true},
-        // Qt reads a frame onto its screen; the rows beyond it are read and dropped.
-        {"GifFrameLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 5700, 5700), false, {16, 16}},
+        // Qt reads a frame onto its screen, but decodes every row of it: charged as its own size.
+        {"GifFrameLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 5700, 5700), true},
+        {"GifFrameABitLargerThanItsScreen", gifFrameLargerThanScreen(600, 400, 640, 480), false, {600, 400}},
         {"GifFrameFarLargerThanItsScreen", gifFrameLargerThanScreen(16, 16, 65535, 65535), true, {16, 16}, true},
         // Metadata the picture's size is not read through, and the image does not keep.
         {"TextChunkPng", pngWithTextChunks(64, 64, PngText::Compressed, 40, 7'990'000), false, {64, 64}},

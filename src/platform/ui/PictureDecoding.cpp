@@ -507,8 +507,12 @@ std::optional<Header> gifHeader(const QByteArray& b) {
         }
         const qint64 extentW = std::max(screenW, left + frameW);  // the frame's rows are read whole
         // Measured: 4.0 bytes a pixel of the screen; the frame's part beyond it is not kept. Twice
-        // that for a frame whose disposal keeps what was under it.
-        return fullSizeRead("gif", QSize(int(screenW), int(screenH)), out, 16 * extentW, 8.5);
+        // that for a frame whose disposal keeps what was under it. But every pixel of the frame is
+        // decoded: a frame larger than its screen is charged as a screen of its own size, so that
+        // reading it costs no more than a picture of its size may.
+        const qint64 frameArea = frameW * frameH, screenArea = screenW * screenH;
+        const qint64 beyond = frameArea > screenArea ? qint64(std::ceil(8.5 * double(frameArea - screenArea))) : 0;
+        return fullSizeRead("gif", QSize(int(screenW), int(screenH)), out, 16 * extentW + beyond, 8.5);
     }
     return std::nullopt;
 }

@@ -306,7 +306,9 @@ std::vector<HostileCase> hostileCases() {
         {"CUR of a 5,700 square PNG", icoWithPng(5700, 5700, true), false},
         {"ICO of a small PNG", icoWithPng(64, 64), false},
         {"GIF frame of 5,700 square on a screen of no size", gifFrameLargerThanScreen(0, 0, 5700, 5700), false},
-        {"GIF frame of 5,700 square on a small screen", gifFrameLargerThanScreen(16, 16, 5700, 5700), true},
+        {"GIF frame of 5,700 square on a small screen", gifFrameLargerThanScreen(16, 16, 5700, 5700), false},
+        {"GIF frame of 65,535 square on a small screen", gifFrameLargerThanScreen(16, 16, 65535, 65535), false},
+        {"GIF frame a little beyond its screen", gifFrameLargerThanScreen(600, 400, 640, 480), true},
         // Scans beyond what the frame can use; pixel data beyond its rows.
         {"10,000 empty scans", scanBombJpeg(1024, 1024, 10000), false},
         {"1.6 million empty scans", scanBombJpeg(1024, 1024, 1600000), false},
