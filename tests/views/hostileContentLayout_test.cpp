@@ -102,17 +102,7 @@ TEST_F(HostileContentLayout, AHugeDetailOrPanAndZoomPictureIsDecodedBoundedAndIt
     listing->type("png");
     auto camera = std::make_shared<Web_Cams>();
     camera->big_url(imageFolder + "1_photo_7.png");
-    struct Case {
-        const char* screen;
-        RecordPtr record;
-        const char* pictureName;
-        QSize maximum;
-    };
-    const Case cases[] = {
-        {"listingDisplay", listing, "imgBox", ui::Picture::screenMaximumSize()},
-        {"livecams", camera, "camUrl", ui::Picture::zoomMaximumSize()},
-    };
-    for (const Case& c : cases) {
+    for (const PictureScreen& c : pictureScreens(listing, camera)) {
         SCOPED_TRACE(c.screen);
         ui::Picture* picture = showPicture(c.screen, c.record, c.pictureName);
         ASSERT_NE(picture, nullptr);

@@ -268,17 +268,7 @@ void HostilePictureInLayouts::asDetailAndPanAndZoomPictures() {
     detail->type("jpg");
     auto camera = std::make_shared<Web_Cams>();
     camera->big_url(imageFolder + "1_photo_" + std::to_string(100 + GetParam()) + ".jpg");
-    struct Case {
-        const char* screen;
-        RecordPtr record;
-        const char* pictureName;
-        QSize maximum;
-    };
-    const Case cases[] = {
-        {"listingDisplay", detail, "imgBox", ui::Picture::screenMaximumSize()},
-        {"livecams", camera, "camUrl", ui::Picture::zoomMaximumSize()},
-    };
-    for (const Case& c : cases) {
+    for (const PictureScreen& c : pictureScreens(detail, camera)) {
         SCOPED_TRACE(c.screen);
         heap::mark();
         QElapsedTimer clock;
