@@ -3,7 +3,10 @@
 // bound, and decodes at once never hold more than the budget together.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QThreadPool>
 #include <atomic>
 #include <thread>
@@ -274,6 +277,44 @@ TEST(PictureDecoding, EveryLayoutWithAReaderIsShown) {
         const QImage image = ui::RowPhotoProvider::decode(layout.bytes, {100, 50});
         EXPECT_FALSE(image.isNull());
         EXPECT_TRUE(image.textKeys().isEmpty());
+    }
+}
+
+TEST(PictureDecoding, AJpegLooksAsQtsOwnReaderShowsIt) {
+    // The policy reads JPEGs with libjpeg itself: the same pixels as Qt's reader, colour or grey,
+    // baseline or progressive, whole or scaled.
+    QImage colours(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x) colours.setPixel(x, y, qRgb(x * 255 / 640, y * 255 / 480, (x ^ y) & 255));
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_Grayscale8}) {
+        for (const bool progressive : {false, true}) {
+            QByteArray bytes;
+            QBuffer out(&bytes);
+            out.open(QIODevice::WriteOnly);
+            QImageWriter writer(&out, "jpeg");
+            writer.setProgressiveScanWrite(progressive);
+            ASSERT_TRUE(writer.write(colours.convertToFormat(format)));
+            for (const QSize size : {QSize(640, 480), QSize(320, 240), QSize(100, 75)}) {
+                SCOPED_TRACE(QStringLiteral("format %1, progressive %2, %3 wide").arg(format).arg(progressive).arg(size.width()).toStdString());
+                const QImage ours = decoding::decode(bytes, [size](QSize) { return size; });
+                QBuffer in(&bytes);
+                in.open(QIODevice::ReadOnly);
+                QImageReader reader(&in, "jpeg");
+                reader.setScaledSize(size);
+                const QImage qts = reader.read().convertToFormat(QImage::Format_RGB32);
+                ASSERT_EQ(ours.size(), size);
+                ASSERT_EQ(qts.size(), size);
+                int most = 0;
+                for (int y = 0; y < size.height(); ++y) {
+                    for (int x = 0; x < size.width(); ++x) {
+                        const QRgb a = ours.pixel(x, y), b = qts.pixel(x, y);
+                        most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                         std::abs(qBlue(a) - qBlue(b)), 255 - qAlpha(a)});
+                    }
+                }
+                EXPECT_LE(most, 2);  // Qt scales grey on its own; no more than rounding apart
+            }
+        }
     }
 }
 
