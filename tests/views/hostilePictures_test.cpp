@@ -326,7 +326,9 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
     QThreadPool* workers = provider->decoders();
     const int waiting = std::min(8, workers->maxThreadCount());
     ASSERT_TRUE(QTest::qWaitFor([&] { return workers->activeThreadCount() >= waiting; }, 10000));
-    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    // Nothing of the app's waits on Qt's pool: what Qt's own painting runs there ends at once,
+    // while a decode waiting for room would not.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(1000));
 
     QElapsedTimer timer;
     timer.start();
@@ -340,7 +342,7 @@ TEST_F(HostilePictures, WhileTheAppsDecodingWaitsQtsPoolIsIdleAndAFrameIsDrawnAt
     EXPECT_FALSE(frame.isNull());
     EXPECT_LT(took, 2000);  // far below the decodes' wait for room
     EXPECT_TRUE(safety.isActive());  // drawn before the decodes had room
-    EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(1000));
     release();
 
     // Given room, the detail picture is decoded.

@@ -45,7 +45,6 @@ QSize Picture::screenMaximumSize() {
 QSize Picture::zoomMaximumSize() { return (screenMaximumSize() * 2).boundedTo({4096, 4096}); }
 
 QImage Picture::decode(const QByteArray& bytes, QSize maximum, const std::atomic<bool>* cancelled) {
-    if (cancelled && cancelled->load()) return {};
     const auto scaled = [maximum](QSize size) {
         if (size.width() <= maximum.width() && size.height() <= maximum.height()) return size;
         return size.scaled(maximum, Qt::KeepAspectRatio).expandedTo({1, 1});

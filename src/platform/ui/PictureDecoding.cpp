@@ -125,11 +125,10 @@ std::optional<Header> jpegHeader(const QByteArray& b) {
     std::vector<CoefficientBits> bits;  // progressive: per component
     std::vector<bool> scanned;          // sequential: per component
     qint64 width = 0, height = 0;
-    bool ended = false;
 
     qsizetype at = 2;
     qsizetype dataFrom = -1;  // where the data of the scan under way began
-    while (!ended) {
+    for (;;) {
         // The next marker.
         const void* ff = at < n ? std::memchr(b.constData() + at, 0xff, size_t(n - at)) : nullptr;
         if (!ff) break;
@@ -148,7 +147,6 @@ std::optional<Header> jpegHeader(const QByteArray& b) {
         }
         if (marker == 0xd9) {  // EOI
             out.append("\xff\xd9", 2);
-            ended = true;
             break;
         }
         if (marker == 0xd8) return std::nullopt;  // a second SOI: libjpeg stops with an error
@@ -179,12 +177,12 @@ std::optional<Header> jpegHeader(const QByteArray& b) {
                 components.push_back(component);
             }
             bits.assign(components.size(), CoefficientBits{});
-            for (auto& c : bits) c.fill(-1);
+            for (CoefficientBits& sent : bits) sent.fill(-1);
             scanned.assign(components.size(), false);
             keep();
             continue;
         }
-        if ((marker >= 0xc3 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) || marker == 0xc8)
+        if (marker >= 0xc3 && marker <= 0xcf && marker != 0xc4 && marker != 0xcc)
             return std::nullopt;  // lossless, hierarchical and the reserved frames: not read
         if (marker == 0xc4 || marker == 0xcc || marker == 0xdb || marker == 0xdd) {  // DHT, DAC, DQT, DRI
             keep();
@@ -391,7 +389,8 @@ std::optional<Header> pngHeader(const QByteArray& b) {
     QByteArray out;
     out.reserve(n);
     out.append(b.constData(), 33);  // the signature and IHDR
-    int chunksOfData = 0;
+    // The pixel data (each IDAT chunk's data) where it lies in what the reader gets.
+    std::vector<std::pair<qsizetype, qsizetype>> pixelData;
     bool sawPalette = false, ended = false;
     qsizetype at = 33;
     while (at + 12 <= n) {
@@ -401,14 +400,14 @@ std::optional<Header> pngHeader(const QByteArray& b) {
         const qsizetype whole = 12 + qsizetype(length);
         const auto keep = [&] { out.append(b.constData() + at, whole); };
         if (type == "IDAT") {
-            ++chunksOfData;
+            pixelData.emplace_back(out.size() + 8, qsizetype(length));
             keep();
         } else if (type == "PLTE") {
-            if (sawPalette || chunksOfData > 0) return std::nullopt;
+            if (sawPalette || !pixelData.empty()) return std::nullopt;
             sawPalette = true;
             keep();
         } else if (type == "tRNS") {
-            if (chunksOfData > 0) return std::nullopt;
+            if (!pixelData.empty()) return std::nullopt;
             p.transparency = true;
             keep();
         } else if (type == "IEND") {
@@ -420,24 +419,20 @@ std::optional<Header> pngHeader(const QByteArray& b) {
         }
         at += whole;
     }
-    if (chunksOfData == 0) return std::nullopt;
-    if (p.colourType == 3 && !sawPalette) return std::nullopt;
     // Cut short: the rest of its pixel data as it came; nothing of another chunk.
-    if (!ended && at + 8 <= n && b.mid(at + 4, 4) == "IDAT") out.append(b.constData() + at, n - at);
+    if (!ended && at + 8 <= n && b.mid(at + 4, 4) == "IDAT") {
+        pixelData.emplace_back(out.size() + 8, std::min<qsizetype>(bigEndian(b, at, 4), n - at - 8));
+        out.append(b.constData() + at, n - at);
+    }
+    if (pixelData.empty()) return std::nullopt;
+    if (p.colourType == 3 && !sawPalette) return std::nullopt;
 
     Header h;
     h.format = "png";
     h.size = QSize(int(width), int(height));
     h.bytes = out;
-    // Where the pixel data lies in what the reader gets, and what its rows take.
+    h.pixelData = std::move(pixelData);
     h.rowBytes = pngRowBytes(width, height, p.bitDepth * pngChannels(p.colourType), p.interlaced);
-    for (qsizetype i = 33; i + 8 <= out.size();) {
-        const qint64 length = bigEndian(out, i, 4);
-        if (out.mid(i + 4, 4) == "IDAT") {
-            h.pixelData.emplace_back(i + 8, std::min(qsizetype(length), out.size() - i - 8));
-        }
-        i += 12 + qsizetype(length);
-    }
     h.fixedBytes = readerBytes + 64 * width;
     // Qt scales 8-bit RGB, RGBA and grey-alpha rows as it reads them, one at a time.
     const bool scalesRows = p.bitDepth == 8 && !p.interlaced && (p.colourType == 2 || p.colourType == 4 || p.colourType == 6);

@@ -14,7 +14,7 @@ QString oneLine(const QString& text) {
     return line.simplified();
 }
 
-QUrl addressUrl(const QString& scheme, const QString& text, const QByteArray& keep) {
+QUrl textLink(const QString& scheme, const QString& text, const QByteArray& keep) {
     const QString address = oneLine(text);
     if (address.isEmpty()) return {};
     QUrl url;
@@ -28,10 +28,10 @@ QUrl addressUrl(const QString& scheme, const QString& text, const QByteArray& ke
 
 QUrl linkUrl(const QString& text) { return QUrl(text, QUrl::TolerantMode); }
 
-QUrl telUrl(const QString& phone) { return addressUrl(QStringLiteral("tel"), phone, QByteArrayLiteral(" ()+*")); }
+QUrl telUrl(const QString& phone) { return textLink(QStringLiteral("tel"), phone, QByteArrayLiteral(" ()+*")); }
 
 QUrl mailtoUrl(const QString& address) {
-    return addressUrl(QStringLiteral("mailto"), address, QByteArrayLiteral(" +@"));
+    return textLink(QStringLiteral("mailto"), address, QByteArrayLiteral(" +@"));
 }
 
 bool navigateToURL(const QString& url, const std::optional<QString>& window) {

@@ -184,6 +184,9 @@ protected:
         ASSERT_NE(site->listen(), 0);
         for (int i = 1; i <= 5; ++i)
             site->serve(photoPath(i), {.contentType = "image/png", .body = png({120 + i, 90})});
+        // A photo whose body comes a little at a time, for as long as it is read.
+        site->serve("/slow/photo.png", {.kind = HostileSite::Answer::Trickle, .contentType = "image/png",
+                                        .announced = 8 * 1024 * 1024});
     }
     static void TearDownTestSuite() {
         delete site;
@@ -351,8 +354,6 @@ TEST_F(RowPhotosInAList, PhotosFetchedAheadAndNeverTakenGoWithTheirProvider) {
 }
 
 TEST_F(RowPhotosInAList, PhotosFetchedAheadAndWaitingForRoomGiveUpAtOnceWhenTheirProviderGoes) {
-    site->serve("/slow/photo.png", {.kind = HostileSite::Answer::Trickle, .contentType = "image/png",
-                                    .announced = 8 * 1024 * 1024});
     CountingFactory factory{site->baseUrl()};
     QQmlEngine engine;
     engine.setNetworkAccessManagerFactory(&factory);
@@ -379,8 +380,6 @@ TEST_F(RowPhotosInAList, PhotosFetchedAheadAndWaitingForRoomGiveUpAtOnceWhenThei
 }
 
 TEST_F(RowPhotosInAList, APhotoFetchedAheadAndDroppedForNewerOnesStopsDownloading) {
-    site->serve("/slow/photo.png", {.kind = HostileSite::Answer::Trickle, .contentType = "image/png",
-                                    .announced = 8 * 1024 * 1024});
     CountingFactory factory{site->baseUrl()};
     QQmlEngine engine;
     engine.setNetworkAccessManagerFactory(&factory);
