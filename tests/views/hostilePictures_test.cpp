@@ -419,7 +419,7 @@ TEST_F(HostilePictures, ALongDecodeIsGivenUpWhenItsScreenIsLeftAndWhenItsEngineG
         timer.restart();
         stage.reset();
         const qint64 goneMs = timer.elapsed();
-        EXPECT_LE(goneMs, givenUpWaitMs);
+        EXPECT_LE(goneMs, engineGoneMs);
         EXPECT_EQ(budget.held(), 0);
         EXPECT_EQ(ui::RowPhotoProvider::liveLoads(), 0);
     }

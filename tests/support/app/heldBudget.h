@@ -12,13 +12,15 @@
 namespace cvl::test {
 
 // The UI thread's longest wait for decodes given up. The sanitizer build runs the app's own code
-// unoptimised and instrumented, and takes longer to tear a screen or an engine down (up to some
-// 200 ms for an engine with a list, on a loaded machine); a wait for the decodes themselves took
-// seconds.
+// unoptimised and instrumented, and takes longer to tear a screen down, and longer still an
+// engine with a list (up to some 200 ms on a loaded machine); a wait for the decodes themselves
+// took seconds.
 #ifdef __SANITIZE_ADDRESS__
-inline constexpr qint64 givenUpWaitMs = 500;
+inline constexpr qint64 givenUpWaitMs = 150;
+inline constexpr qint64 engineGoneMs = 500;
 #else
 inline constexpr qint64 givenUpWaitMs = 100;
+inline constexpr qint64 engineGoneMs = 100;
 #endif
 
 // Holds `bytes` of the shared budget until released or gone. Should the UI thread be stuck
